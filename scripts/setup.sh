@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the benchmarks need.
+# Does nothing when all of them are already present.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make pkg-config ccache juce-modules-source juce-tools
+  libcurl4-gnutls-dev libcurl3-gnutls ca-certificates
+  libflac-dev libvorbis-dev libogg-dev zlib1g-dev libpng-dev libjpeg-dev
+  # embedded fonts
+  fonts-inter
+  # tests and benchmarks
+  libgtest-dev libbenchmark-dev
+  # pictures and headless display
+  xvfb xauth imagemagick fonts-dejavu-core
+  # real host
+  ardour
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+$SUDO apt-get update -q
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
