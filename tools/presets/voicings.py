@@ -230,9 +230,10 @@ PRESETS = [
     # Shoegaze band: a wall of soft, dark distortion.
     dict(title="48 Neon Harrowfield", layout=NUMBERED, amp=(KRX, KRX),
          krx=dict(pre=0.6, buzz=0.3, punch=-0.3, crunch=0.2, drive=0.8, low=0.3, high=-0.6, level=0.6)),
-    # The unit as a plain cabinet: no pre-amp gain, no drive.
+    # The unit as a cabinet behind a pedalboard: no pre-amp gain, no drive, the
+    # cabinet's low end filled in and its top rounded off.
     dict(title="49 Speaker Sim", layout=NUMBERED, amp=(KRX, KRX), output=2.5,
-         krx=dict(pre=-1.0, buzz=0.0, punch=0.0, crunch=0.0, drive=0.0, low=0.0, high=0.0, level=1.0)),
+         krx=dict(pre=-1.0, buzz=0.15, punch=0.0, crunch=0.0, drive=0.0, low=0.2, high=-0.2, level=1.0)),
     # 61, 62: Talents, first player: starting points.
     dict(title="Glimmox OStrine Start", file="Glimmox Ostrine Start", layout=IO_LAST, amp=(OSTRINE, OSTRINE),
          ostrine=dict(tone=1, presence=0.35, drive=0.3, midI=1, midII=1, high=0.85, out=0.6)),
