@@ -1,0 +1,30 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// The favourites list on disk: a JSON array of preset paths in the user data folder,
+// shared by every instance of the plug-in.
+class QVFavouritesFile
+{
+public:
+    static inline const juce::String fileName{"FavouritePresets.qv"};
+
+    explicit QVFavouritesFile(const juce::File& userDataFolder);
+
+    const juce::File& getFile() const { return file; }
+
+    // Whether the file exists and holds a JSON array; the elements only in the last case.
+    enum class ReadResult
+    {
+        missing,
+        notAnArray,
+        array
+    };
+    ReadResult read(juce::Array<juce::var>& elements) const;
+
+    // Replaces the file with the list in JUCE's default JSON layout and "\r\n" line ends.
+    bool write(const juce::StringArray& entries) const;
+
+private:
+    juce::File file;
+};

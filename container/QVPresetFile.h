@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+// A preset on disk: the parameter state as XML under a root "Parameters".
+class QVPresetFile
+{
+public:
+    static inline const juce::String rootTag{"Parameters"};
+
+    // The root element when the file parses and its root is a parameter state; a tree of
+    // another type would replace the state with one the host can no longer restore.
+    static std::unique_ptr<juce::XmlElement> read(const juce::File& file);
+
+    // JUCE's default XML layout ("\r\n", attributes wrapped after 60 characters),
+    // written so that a failed write leaves the target untouched.
+    static bool write(const juce::XmlElement& preset, const juce::File& file);
+};

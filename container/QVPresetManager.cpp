@@ -1,0 +1,338 @@
+#include "QVPresetManager.h"
+
+#include "QVFavouritesFile.h"
+#include "QVMessageBox.h"
+#include "QVPresetFile.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace
+{
+void showLoadFailure(const juce::File& file)
+{
+    QVMessageBox::show(
+        "Unable to load preset",
+        "Unable to load the following preset: " + QVMessageBox::quoted(file.getFullPathName()) +
+            " - please make sure the preset file exists on your disk.");
+}
+
+void showSaveFailure(const juce::File& file)
+{
+    QVMessageBox::show("Unable to save preset", "Unable to save the following preset: " +
+                                                    QVMessageBox::quoted(file.getFullPathName()) +
+                                                    " - please make sure the specified location is valid.");
+}
+
+// The folder a path finally leads to, so that a link back to a folder being scanned is
+// recognised as the same folder.
+juce::String canonicalFolder(const juce::File& folder)
+{
+    std::error_code error;
+    const auto canonical =
+        std::filesystem::canonical(std::filesystem::path(folder.getFullPathName().toStdString()), error);
+    return error ? folder.getFullPathName() : juce::String(canonical.string());
+}
+
+// The favourites list keys a user preset by its full path; a relative path is taken from
+// the working directory as a file path would be.
+juce::String fullPathOf(const juce::String& path)
+{
+    if (path.isEmpty())
+        return {};
+    if (juce::File::isAbsolutePath(path))
+        return juce::File(path).getFullPathName();
+    return juce::File::getCurrentWorkingDirectory().getChildFile(path).getFullPathName();
+}
+
+const juce::Identifier idProperty{"id"};
+const juce::Identifier valueProperty{"value"};
+const juce::Identifier parameterType{"PARAM"};
+} // namespace
+
+QVPresetManager::QVPresetManager(juce::AudioProcessorValueTreeState& parameterTree,
+                                 juce::Value& processorPresetPath, juce::File userDataFolder)
+    : valueTreeState(parameterTree),
+      userPresetFolder(userDataFolder.getChildFile("Presets").getChildFile("User")), location(userDataFolder)
+{
+    if (!userPresetFolder.isDirectory() && userPresetFolder.createDirectory().failed())
+        QVMessageBox::show("Unable to create preset directory",
+                           "Unable to create preset directory in the following location: " +
+                               QVMessageBox::quoted(userPresetFolder.getFullPathName()) +
+                               " - please make sure the specified location is valid.");
+
+    refreshPresets(userPresetFolder, userPresetMenu, 0);
+    bindToState();
+    presetPath.referTo(processorPresetPath);
+}
+
+QVPresetManager::QVPresetManager(const QVPresetManager& other)
+    : juce::ValueTree::Listener(), factoryPresets(other.factoryPresets),
+      userPresetFiles(other.userPresetFiles), userPresetMenu(other.userPresetMenu),
+      valueTreeState(other.valueTreeState), presetPath(other.presetPath), presetName(other.presetName),
+      userPresetFolder(other.userPresetFolder), location(other.location),
+      favouritePresets(other.favouritePresets)
+{
+    bindToState();
+}
+
+QVPresetManager::~QVPresetManager()
+{
+    valueTreeState.state.removeListener(this);
+}
+
+void QVPresetManager::bindToState()
+{
+    valueTreeState.state.addListener(this);
+    presetName.referTo(valueTreeState.state.getPropertyAsValue(presetNameProperty, nullptr));
+}
+
+void QVPresetManager::valueTreeRedirected(juce::ValueTree& treeWhichHasBeenChanged)
+{
+    presetName.referTo(treeWhichHasBeenChanged.getPropertyAsValue(presetNameProperty, nullptr));
+}
+
+int QVPresetManager::refreshPresets(const juce::File& folder, juce::PopupMenu& menu, int startId)
+{
+    if (startId == 0)
+    {
+        userPresetMenu.clear();
+        userPresetFiles.clear();
+        menu.clear();
+    }
+
+    std::vector<juce::String> visitedFolders{canonicalFolder(folder)};
+    return scanFolder(folder, menu, startId == 0 ? 1 : startId, visitedFolders);
+}
+
+int QVPresetManager::scanFolder(const juce::File& folder, juce::PopupMenu& menu, int runningId,
+                                std::vector<juce::String>& visitedFolders)
+{
+    auto entries = folder.findChildFiles(juce::File::findFilesAndDirectories, false, "*");
+    std::sort(entries.begin(), entries.end(),
+              [](const juce::File& a, const juce::File& b)
+              {
+                  const auto order = a.getFullPathName().compareIgnoreCase(b.getFullPathName());
+                  return order != 0 ? order < 0 : a.getFullPathName() < b.getFullPathName();
+              });
+
+    for (const auto& entry : entries)
+    {
+        if (entry.getFileName().isEmpty())
+            continue;
+
+        if (entry.isDirectory())
+        {
+            // Each folder is scanned once, so links that lead back up cannot loop.
+            const auto canonical = canonicalFolder(entry);
+            if (std::find(visitedFolders.begin(), visitedFolders.end(), canonical) != visitedFolders.end())
+                continue;
+            visitedFolders.push_back(canonical);
+
+            juce::PopupMenu subMenu;
+            runningId = scanFolder(entry, subMenu, runningId, visitedFolders);
+            menu.addSubMenu(entry.getFileName(), subMenu, true);
+        }
+        else if (entry.existsAsFile() && entry.getFileExtension() == extension)
+        {
+            const auto name = entry.getFileNameWithoutExtension();
+            if (auto xml = QVPresetFile::read(entry);
+                xml != nullptr && (!xml->hasAttribute(presetNameProperty) ||
+                                   xml->getStringAttribute(presetNameProperty) != name))
+            {
+                xml->setAttribute(presetNameProperty, name);
+                QVPresetFile::write(*xml, entry); // a file that cannot be repaired still loads
+            }
+
+            userPresetFiles.add(entry);
+            menu.addItem(factoryPresets.size() + runningId, name, true, false);
+            ++runningId;
+        }
+    }
+    return runningId;
+}
+
+int QVPresetManager::getBypassParam() const
+{
+    const auto& state = valueTreeState.state;
+    const int count = std::min(state.getNumChildren(), valueTreeState.processor.getParameters().size());
+    for (int index = 0; index < count; ++index)
+        if (state.getChild(index).getProperty(idProperty).toString() == bypassParameterId)
+            return index;
+    return -1;
+}
+
+void QVPresetManager::keepCurrentBypass(juce::ValueTree& preset) const
+{
+    const auto* bypass = valueTreeState.getRawParameterValue(bypassParameterId);
+    if (bypass == nullptr)
+        return;
+
+    // Looked up by id rather than position, so no other parameter can take the bypass value.
+    auto element = preset.getChildWithProperty(idProperty, bypassParameterId);
+    if (!element.isValid())
+    {
+        element = juce::ValueTree(parameterType);
+        element.setProperty(idProperty, bypassParameterId, nullptr);
+        preset.appendChild(element, nullptr);
+    }
+    element.setProperty(valueProperty, static_cast<double>(bypass->load()), nullptr);
+}
+
+bool QVPresetManager::replaceStateWith(juce::ValueTree preset)
+{
+    if (!preset.isValid() || !preset.hasType(juce::Identifier(QVPresetFile::rootTag)))
+        return false;
+
+    keepCurrentBypass(preset);
+    valueTreeState.replaceState(preset);
+    return true;
+}
+
+void QVPresetManager::loadPreset(const juce::File& file)
+{
+    const auto xml = QVPresetFile::read(file);
+    if (xml == nullptr || !replaceStateWith(juce::ValueTree::fromXml(*xml)))
+    {
+        showLoadFailure(file);
+        return;
+    }
+
+    presetPath = file.getFullPathName();
+    presetName = file.getFileNameWithoutExtension();
+}
+
+void QVPresetManager::loadFactoryPreset(int index)
+{
+    if (factoryPresets.presetXmlTexts.isEmpty())
+        return;
+
+    const auto preset = factoryPresets.getFactoryPreset(index);
+    if (!replaceStateWith(preset))
+        return;
+
+    const auto name = preset.getProperty(presetNameProperty).toString();
+    presetPath = QVFactoryPresets::makeFactoryPath(name);
+    presetName = name;
+}
+
+std::unique_ptr<juce::XmlElement> QVPresetManager::createStateXml() const
+{
+    return valueTreeState.copyState().createXml();
+}
+
+void QVPresetManager::savePreset()
+{
+    const auto path = presetPath.toString();
+    if (!juce::File::isAbsolutePath(path))
+        return; // no preset, or a factory preset: nothing of the user's to overwrite
+
+    // A file that vanished is reported rather than silently recreated or ignored.
+    const juce::File file(path);
+    const auto xml = createStateXml();
+    if (!file.existsAsFile() || xml == nullptr || !QVPresetFile::write(*xml, file))
+        showSaveFailure(file);
+
+    refreshPresets(userPresetFolder, userPresetMenu, 0);
+}
+
+void QVPresetManager::savePresetAs(const juce::File& file)
+{
+    if (file.getFullPathName().isEmpty())
+        return;
+
+    if (!file.isAChildOf(userPresetFolder))
+        QVMessageBox::show("Warning",
+                           "Custom presets will not be available unless saved in the \"User\" directory: " +
+                               QVMessageBox::quoted(file.getFullPathName()));
+
+    // The file carries the new name; the live state takes it only once the file is written,
+    // so a failed save leaves the current preset as it was. An existing file is replaced:
+    // the chooser has already asked.
+    const auto name = file.getFileNameWithoutExtension();
+    auto xml = createStateXml();
+    if (xml != nullptr)
+        xml->setAttribute(presetNameProperty, name);
+
+    if (xml == nullptr || !QVPresetFile::write(*xml, file))
+    {
+        showSaveFailure(file);
+    }
+    else
+    {
+        presetName = name;
+        presetPath = file.getFullPathName();
+    }
+
+    refreshPresets(userPresetFolder, userPresetMenu, 0);
+}
+
+int QVPresetManager::FavouritePresetsSorter::compareElements(juce::String first, juce::String second)
+{
+    const auto workingDirectory = juce::File::getCurrentWorkingDirectory();
+    const auto firstFile = workingDirectory.getChildFile(first);
+    const auto secondFile = workingDirectory.getChildFile(second);
+
+    const auto byName =
+        firstFile.getFileNameWithoutExtension().compareNatural(secondFile.getFileNameWithoutExtension());
+    return byName != 0 ? byName : firstFile.getFullPathName().compare(secondFile.getFullPathName());
+}
+
+void QVPresetManager::loadFavouritePresets()
+{
+    juce::Array<juce::var> elements;
+    const auto result = QVFavouritesFile(location).read(elements);
+    if (result == QVFavouritesFile::ReadResult::missing)
+        return;
+
+    favouritePresets.clear();
+    if (result == QVFavouritesFile::ReadResult::notAnArray)
+        return;
+
+    FavouritePresetsSorter sorter;
+    int dropped = 0;
+    for (const auto& element : elements)
+    {
+        if (!element.isString())
+            continue;
+
+        const auto entry = element.toString();
+        if (factoryPresets.isKnownFactoryPath(entry) || userPresetFolder.getChildFile(entry).existsAsFile())
+            favouritePresets.strings.addSorted(sorter, entry);
+        else
+            ++dropped;
+    }
+
+    if (dropped > 0)
+        saveFavouritePresets();
+}
+
+void QVPresetManager::saveFavouritePresets()
+{
+    QVFavouritesFile(location).write(favouritePresets);
+}
+
+juce::String QVPresetManager::favouriteKeyOfCurrentPreset() const
+{
+    const auto path = presetPath.toString();
+    return factoryPresets.isKnownFactoryPath(path) ? path : fullPathOf(path);
+}
+
+bool QVPresetManager::isFavouritePreset() const
+{
+    return favouritePresets.contains(favouriteKeyOfCurrentPreset());
+}
+
+void QVPresetManager::setCurrentPresetFavourite(bool favourite)
+{
+    loadFavouritePresets();
+
+    const auto key = favouriteKeyOfCurrentPreset();
+    const auto index = favouritePresets.indexOf(key);
+    if (favourite && index < 0)
+        favouritePresets.add(key);
+    else if (!favourite && index >= 0)
+        favouritePresets.remove(index);
+
+    saveFavouritePresets();
+}

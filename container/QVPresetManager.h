@@ -1,0 +1,70 @@
+#pragma once
+
+#include "QVFactoryPresets.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <vector>
+
+// Loads presets into the parameter tree, writes the tree back as preset files, scans the
+// user preset folder into a menu and a file list, and keeps the favourites list. The
+// preset path and the preset name are shared with every copy of the manager.
+class QVPresetManager : public juce::ValueTree::Listener
+{
+public:
+    static inline const juce::String extension{".preset"};
+    static inline const juce::String presetNameProperty{"presetName"};
+    static inline const juce::String bypassParameterId{"bypass"};
+
+    QVPresetManager(juce::AudioProcessorValueTreeState& parameterTree, juce::Value& processorPresetPath,
+                    juce::File userDataFolder);
+    QVPresetManager(const QVPresetManager& other);
+    QVPresetManager& operator=(const QVPresetManager&) = delete;
+    ~QVPresetManager() override;
+
+    // Scans folder into menu and userPresetFiles; a start id of 0 starts a new scan.
+    // Returns the next running id.
+    int refreshPresets(const juce::File& folder, juce::PopupMenu& menu, int startId);
+
+    void loadPreset(const juce::File& file);
+    void loadFactoryPreset(int index);
+    void savePreset();
+    void savePresetAs(const juce::File& file);
+
+    // Index of the "bypass" element in the live state, -1 when there is none.
+    int getBypassParam() const;
+
+    void loadFavouritePresets();
+    void saveFavouritePresets();
+    bool isFavouritePreset() const;
+    // What the favourite heart does: rereads the shared file, adds the current preset (at
+    // the end) or removes its first occurrence, and saves, so that entries another
+    // instance saved meanwhile survive.
+    void setCurrentPresetFavourite(bool favourite);
+
+    struct FavouritePresetsSorter
+    {
+        static int compareElements(juce::String first, juce::String second);
+    };
+
+    void valueTreeRedirected(juce::ValueTree& treeWhichHasBeenChanged) override;
+
+    QVFactoryPresets factoryPresets;
+    juce::Array<juce::File> userPresetFiles;
+    juce::PopupMenu userPresetMenu;
+    juce::AudioProcessorValueTreeState& valueTreeState;
+    juce::Value presetPath;
+    juce::Value presetName;
+    juce::File userPresetFolder;
+    juce::File location;
+    juce::StringArray favouritePresets;
+
+private:
+    int scanFolder(const juce::File& folder, juce::PopupMenu& menu, int runningId,
+                   std::vector<juce::String>& visitedFolders);
+    void keepCurrentBypass(juce::ValueTree& preset) const;
+    bool replaceStateWith(juce::ValueTree preset);
+    std::unique_ptr<juce::XmlElement> createStateXml() const;
+    juce::String favouriteKeyOfCurrentPreset() const;
+    void bindToState();
+};

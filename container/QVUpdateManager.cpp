@@ -1,0 +1,156 @@
+#include "QVUpdateManager.h"
+
+#include "QVSettings.h"
+
+#include <iostream>
+#include <system_error>
+
+#ifndef VENTREX_UPDATE_HOST
+#define VENTREX_UPDATE_HOST "updates.quovane.com"
+#endif
+
+namespace
+{
+const juce::String notificationKey{"notification_menu_show"};
+
+void report(const juce::String& message)
+{
+    std::cerr << message << std::flush;
+}
+
+juce::String operatingSystemKey()
+{
+    const auto type = juce::SystemStats::getOperatingSystemType();
+    if ((type & juce::SystemStats::Windows) != 0)
+        return "win";
+    if ((type & juce::SystemStats::MacOSX) != 0)
+        return "mac";
+    if ((type & juce::SystemStats::Linux) != 0)
+        return "linux";
+    return {};
+}
+
+juce::String readReply(juce::InputStream& stream)
+{
+    juce::MemoryOutputStream reply;
+    reply.writeFromInputStream(stream, QVUpdateManager::maximumReplyBytes);
+    return reply.toString();
+}
+} // namespace
+
+QVUpdateManager::QVUpdateManager(juce::ApplicationProperties* settingsToUse) : settings(settingsToUse) {}
+
+QVUpdateManager::~QVUpdateManager()
+{
+    if (updateThread != nullptr && updateThread->joinable())
+        updateThread->join();
+    // The finished check may have triggered an update that must not reach a dead object.
+    cancelPendingUpdate();
+}
+
+juce::URL QVUpdateManager::getDefaultUrl()
+{
+    return juce::URL(juce::String("https://") + VENTREX_UPDATE_HOST + versionPath);
+}
+
+void QVUpdateManager::checkForUpdates(const juce::URL& url)
+{
+    if (updateThread != nullptr)
+    {
+        report("checkForUpdates: HTTP thread already busy - skipping this update check\n");
+        return;
+    }
+
+    // Set here rather than on the check thread, which must not touch what the message
+    // thread reads.
+    latestVersion = {};
+    updateStatus = 0;
+    versionFetched = false;
+
+    try
+    {
+        updateThread = std::make_unique<std::thread>([this, url] { runCheck(url); });
+    }
+    catch (const std::system_error& error)
+    {
+        report("checkForUpdates: Unable to start the update check thread: " + juce::String(error.what()) +
+               "\n");
+    }
+}
+
+void QVUpdateManager::runCheck(const juce::URL& url)
+{
+    const auto options = juce::URL::InputStreamOptions(juce::URL::ParameterHandling::inAddress)
+                             .withConnectionTimeoutMs(connectionTimeoutMs);
+    const auto stream = url.createInputStream(options);
+    if (stream == nullptr)
+    {
+        report("checkForUpdates: Unable to connect to URL \"" + url.toString(true) + "\"\n");
+        return;
+    }
+
+    const auto text = readReply(*stream);
+    if (text.isEmpty())
+    {
+        report("checkForUpdates: Unable to read text stream from URL \"" + url.toString(true) + "\"\n");
+        return;
+    }
+
+    const auto reply = juce::JSON::parse(text);
+    if (!reply.isObject())
+    {
+        report("checkForUpdates: Did not receive an object\n");
+        return;
+    }
+
+    const auto key = operatingSystemKey();
+    if (key.isEmpty())
+    {
+        report("checkForUpdates: Unknown OS\n");
+        return;
+    }
+
+    const auto version = reply.getProperty(juce::Identifier(key), juce::var(juce::String())).toString();
+    if (version.isEmpty())
+    {
+        report("checkForUpdates: property \"" + key + "\" not found\n");
+        return;
+    }
+
+    fetchedVersion = version;
+    versionFetched.store(true, std::memory_order_release);
+    triggerAsyncUpdate();
+}
+
+void QVUpdateManager::handleAsyncUpdate()
+{
+    if (updateThread != nullptr)
+    {
+        if (updateThread->joinable())
+            updateThread->join();
+        updateThread.reset();
+    }
+
+    if (!versionFetched.exchange(false, std::memory_order_acquire))
+        return;
+    latestVersion = fetchedVersion;
+
+    if (latestVersion != runningVersion)
+    {
+        updateStatus = 2;
+        // Another instance may have written the flag meanwhile.
+        auto* file = settings != nullptr ? QVSettings::reloaded(*settings) : nullptr;
+        if (file != nullptr && !file->containsKey(notificationKey))
+            QVSettings::setAndSave(*settings, notificationKey, true);
+        return;
+    }
+
+    updateStatus = 1;
+    setSeen();
+}
+
+void QVUpdateManager::setSeen()
+{
+    if (settings != nullptr)
+        QVSettings::setAndSave(*settings, notificationKey, false);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+#include <juce_events/juce_events.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+// Asks the maker's server, once per plug-in instance and on a thread of its own, which
+// version of the plug-in it publishes for this operating system, and hands the answer to
+// the message thread.
+class QVUpdateManager : public juce::AsyncUpdater
+{
+public:
+    static inline const juce::String runningVersion{"1.0.1"};
+    static inline const juce::String versionPath{"/VentrexRackcurrentVersion.json"};
+    static constexpr int connectionTimeoutMs = 5000;
+    // The version document is a few bytes; anything far larger is not one.
+    static constexpr int maximumReplyBytes = 64 * 1024;
+
+    explicit QVUpdateManager(juce::ApplicationProperties* settings);
+    ~QVUpdateManager() override;
+
+    QVUpdateManager(const QVUpdateManager&) = delete;
+    QVUpdateManager& operator=(const QVUpdateManager&) = delete;
+
+    // The address of the version document on the update host this build was configured with.
+    static juce::URL getDefaultUrl();
+
+    void checkForUpdates(const juce::URL& url);
+    void setSeen();
+    void handleAsyncUpdate() override;
+
+    // Void before a check, 0 while it runs or after it failed, 1 when the published version
+    // is the running one, 2 when it differs. Message thread only.
+    juce::Value updateStatus;
+    // The published version, once a check has succeeded. Message thread only.
+    juce::String latestVersion;
+
+private:
+    void runCheck(const juce::URL& url);
+
+    std::unique_ptr<std::thread> updateThread;
+    juce::ApplicationProperties* settings;
+
+    // Written by the check thread before it triggers the update, read by the message
+    // thread after the join, so the text itself needs no further guarding.
+    juce::String fetchedVersion;
+    std::atomic<bool> versionFetched{false};
+};

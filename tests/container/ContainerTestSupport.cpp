@@ -1,0 +1,88 @@
+#include "ContainerTestSupport.h"
+
+#include <cstdlib>
+
+namespace
+{
+class JuceEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        // The update check's tests talk to a server on 127.0.0.1; no proxy may take the requests elsewhere.
+        for (const char* name :
+             {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"})
+            unsetenv(name);
+        setenv("no_proxy", "*", 1);
+        juce = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+    }
+    void TearDown() override { juce.reset(); }
+
+private:
+    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> juce;
+};
+
+[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new JuceEnvironment);
+
+juce::AudioProcessorValueTreeState::ParameterLayout createLayout()
+{
+    using namespace juce;
+    AudioProcessorValueTreeState::ParameterLayout layout;
+    layout.add(std::make_unique<AudioParameterFloat>(ParameterID{"input", 1}, "Input",
+                                                     NormalisableRange<float>(0.0f, 2.0f), 1.0f));
+    layout.add(std::make_unique<AudioParameterFloat>(ParameterID{"drive1", 1}, "Drive",
+                                                     NormalisableRange<float>(0.0f, 10.0f), 0.0f));
+    layout.add(std::make_unique<AudioParameterBool>(ParameterID{"bypass", 1}, "Bypass", false));
+    layout.add(std::make_unique<AudioParameterChoice>(ParameterID{"amp1", 1}, "Amp",
+                                                      StringArray{"KRX1", "Ostrine"}, 1));
+    return layout;
+}
+} // namespace
+
+TemporaryDataFolder::TemporaryDataFolder()
+    : folder(juce::File::getSpecialLocation(juce::File::tempDirectory)
+                 .getNonexistentChildFile("ventrex-container-test", "", false))
+{
+    folder.createDirectory();
+}
+
+TemporaryDataFolder::~TemporaryDataFolder()
+{
+    folder.deleteRecursively(false);
+}
+
+MessageBoxRecorder::MessageBoxRecorder()
+    : presenter(
+          [this](const juce::String& title, const juce::String& message) {
+              boxes.push_back({title, message});
+          })
+{
+}
+
+TestProcessor::TestProcessor()
+{
+    tree = std::make_unique<juce::AudioProcessorValueTreeState>(*this, nullptr, "Parameters", createLayout());
+    auto& state = tree->state;
+    state.setProperty("presetName", "", nullptr);
+    state.setProperty("companyName", "Quovane", nullptr);
+    state.setProperty("pluginName", "QVVentrexRack", nullptr);
+    state.setProperty("version", "1.0.1", nullptr);
+}
+
+void TestProcessor::setRaw(const juce::String& id, float value)
+{
+    auto* parameter = tree->getParameter(id);
+    parameter->setValueNotifyingHost(parameter->convertTo0to1(value));
+}
+
+void pumpMessages(int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(milliseconds);
+}
+
+juce::String readFile(const juce::File& file)
+{
+    juce::MemoryBlock block;
+    file.loadFileAsData(block);
+    return block.toString();
+}

@@ -1,0 +1,163 @@
+#include "ContainerTestSupport.h"
+#include "QVPresetManager.h"
+
+namespace
+{
+class FavouritesTest : public ::testing::Test
+{
+protected:
+    FavouritesTest()
+    {
+        userFolder().createDirectory();
+        lead = userFolder().getChildFile("10 Lead.preset");
+        rhythm = userFolder().getChildFile("Sub/2 Rhythm.preset");
+        for (const auto& file : {lead, rhythm})
+        {
+            file.getParentDirectory().createDirectory();
+            file.replaceWithText("<Parameters presetName=\"" + file.getFileNameWithoutExtension() + "\"/>");
+        }
+    }
+
+    std::unique_ptr<QVPresetManager> makeManager(juce::Value& path)
+    {
+        auto manager = std::make_unique<QVPresetManager>(*processor.tree, path, data.get());
+        manager->factoryPresets.setPresetTexts({"<Parameters presetName=\"KRX Default\"/>"});
+        manager->loadFavouritePresets();
+        return manager;
+    }
+    std::unique_ptr<QVPresetManager> makeManager() { return makeManager(presetPath); }
+
+    juce::File userFolder() const { return data.get().getChildFile("Presets").getChildFile("User"); }
+    juce::File favouritesFile() const { return data.get().getChildFile("FavouritePresets.qv"); }
+    static juce::String quoted(const juce::String& text) { return "\"" + text + "\""; }
+
+    TemporaryDataFolder data;
+    MessageBoxRecorder boxes;
+    TestProcessor processor;
+    juce::Value presetPath{juce::var(juce::String())};
+    juce::File lead, rhythm;
+};
+} // namespace
+
+TEST_F(FavouritesTest, MissingFileLeavesTheListAndCreatesNothing)
+{
+    const auto manager = makeManager();
+    manager->favouritePresets.add("kept");
+    manager->loadFavouritePresets();
+    EXPECT_EQ(manager->favouritePresets, juce::StringArray({"kept"}));
+    EXPECT_FALSE(favouritesFile().exists());
+}
+
+TEST_F(FavouritesTest, LoadingKeepsValidEntriesSortedAndRewritesOnlyWhenSomethingWasDropped)
+{
+    struct Case
+    {
+        const char* label;
+        juce::String content;
+        juce::StringArray expected;
+        bool rewritten;
+    };
+    const auto leadPath = lead.getFullPathName();
+    const auto rhythmPath = rhythm.getFullPathName();
+    const std::vector<Case> cases{
+        {"factory entries", "[\"$FACTORY/KRX Default.preset\"]", {"$FACTORY/KRX Default.preset"}, false},
+        {"natural order",
+         "[" + quoted(leadPath) + "," + quoted(rhythmPath) + "]",
+         {rhythmPath, leadPath},
+         false},
+        {"number ignored", "[1, " + quoted(leadPath) + "]", {leadPath}, false},
+        {"duplicates stay",
+         "[" + quoted(leadPath) + "," + quoted(leadPath) + "]",
+         {leadPath, leadPath},
+         false},
+        {"relative entry", "[\"Sub/2 Rhythm.preset\"]", {"Sub/2 Rhythm.preset"}, false},
+        {"not an array", "{\"a\": 1}", {}, false},
+        {"not json", "garbage", {}, false},
+        {"deleted and unknown dropped",
+         "[\"$FACTORY/Gone.preset\"," + quoted(leadPath) + ",\"/nowhere/x.preset\",\"\"]",
+         {leadPath},
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        favouritesFile().replaceWithText(c.content);
+        const auto manager = makeManager();
+        EXPECT_EQ(manager->favouritePresets, c.expected) << c.label;
+        EXPECT_EQ(readFile(favouritesFile()) != c.content, c.rewritten) << c.label;
+    }
+    EXPECT_EQ(readFile(favouritesFile()), "[\r\n  " + quoted(leadPath) + "\r\n]");
+}
+
+TEST_F(FavouritesTest, SavedLayoutForNoneOneAndTwoEntries)
+{
+    const auto manager = makeManager();
+    manager->saveFavouritePresets();
+    EXPECT_EQ(readFile(favouritesFile()), "[]");
+
+    manager->favouritePresets = {"$FACTORY/KRX Default.preset", "/a \"b\".preset"};
+    manager->saveFavouritePresets();
+    EXPECT_EQ(readFile(favouritesFile()),
+              "[\r\n  \"$FACTORY/KRX Default.preset\",\r\n  \"/a \\\"b\\\".preset\"\r\n]");
+    EXPECT_EQ(data.get().getNumberOfChildFiles(juce::File::findFiles, "*"), 1) << "no temporary file left";
+}
+
+TEST_F(FavouritesTest, SorterComparesNamesNaturallyThenWholePaths)
+{
+    using Sorter = QVPresetManager::FavouritePresetsSorter;
+    EXPECT_LT(Sorter::compareElements("/x/2 Lead.preset", "/a/10 Lead.preset"), 0);
+    EXPECT_LT(Sorter::compareElements("/z/alpha.preset", "/a/Beta.preset"), 0);
+    EXPECT_LT(Sorter::compareElements("/a/Same.preset", "/b/Same.preset"), 0);
+    EXPECT_EQ(Sorter::compareElements("$FACTORY/A.preset", "$FACTORY/A.preset"), 0);
+}
+
+TEST_F(FavouritesTest, MembershipUsesTheFactoryPathOrTheFullFilePath)
+{
+    const auto manager = makeManager();
+    manager->favouritePresets = {"$FACTORY/KRX Default.preset", lead.getFullPathName(),
+                                 "Sub/2 Rhythm.preset"};
+    const std::vector<std::pair<juce::String, bool>> cases{
+        {"$FACTORY/KRX Default.preset", true},
+        {lead.getFullPathName(), true},
+        {rhythm.getFullPathName(), false},
+        {"", false},
+    };
+    for (const auto& [path, favourite] : cases)
+    {
+        presetPath = path;
+        EXPECT_EQ(manager->isFavouritePreset(), favourite) << path;
+    }
+}
+
+TEST_F(FavouritesTest, FavouritesSurviveARestart)
+{
+    {
+        const auto manager = makeManager();
+        presetPath = "$FACTORY/KRX Default.preset";
+        manager->setCurrentPresetFavourite(true);
+        presetPath = lead.getFullPathName();
+        manager->setCurrentPresetFavourite(true);
+    }
+    const auto restarted = makeManager();
+    EXPECT_EQ(restarted->favouritePresets,
+              juce::StringArray(lead.getFullPathName(), "$FACTORY/KRX Default.preset"));
+    presetPath = lead.getFullPathName();
+    EXPECT_TRUE(restarted->isFavouritePreset());
+}
+
+TEST_F(FavouritesTest, TwoInstancesDoNotEraseEachOthersFavourites)
+{
+    juce::Value otherPath{juce::var(juce::String())};
+    const auto first = makeManager();
+    const auto second = makeManager(otherPath);
+
+    presetPath = lead.getFullPathName();
+    first->setCurrentPresetFavourite(true);
+    otherPath = rhythm.getFullPathName();
+    second->setCurrentPresetFavourite(true);
+    EXPECT_EQ(second->favouritePresets,
+              juce::StringArray(lead.getFullPathName(), rhythm.getFullPathName()));
+
+    first->setCurrentPresetFavourite(false);
+    first->loadFavouritePresets();
+    EXPECT_EQ(first->favouritePresets, juce::StringArray({rhythm.getFullPathName()}));
+}

@@ -1,0 +1,30 @@
+#include "QVFileReplacer.h"
+#include "ContainerTestSupport.h"
+
+TEST(QVFileReplacer, ReplacesTheTargetWithExactlyTheTextAndLeavesNoTemporaryFile)
+{
+    TemporaryDataFolder data;
+    const auto target = data.get().getChildFile("target.txt");
+    target.replaceWithText("old and longer content");
+
+    for (const auto tempName : {QVFileReplacer::TempName::visible, QVFileReplacer::TempName::hidden})
+    {
+        EXPECT_TRUE(QVFileReplacer::replaceWithText(target, "new\r\n\xc3\xa9", tempName));
+        EXPECT_EQ(readFile(target), "new\r\n\xc3\xa9");
+        EXPECT_EQ(data.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
+    }
+}
+
+TEST(QVFileReplacer, FailureLeavesTheTargetAsItWas)
+{
+    TemporaryDataFolder data;
+    const auto folderTarget = data.get().getChildFile("folder");
+    folderTarget.createDirectory();
+    EXPECT_FALSE(QVFileReplacer::replaceWithText(folderTarget, "text"));
+    EXPECT_TRUE(folderTarget.isDirectory());
+
+    const auto unreachable = data.get().getChildFile("missing/target.txt");
+    EXPECT_FALSE(QVFileReplacer::replaceWithText(unreachable, "text"));
+    EXPECT_FALSE(unreachable.exists());
+    EXPECT_EQ(data.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
+}

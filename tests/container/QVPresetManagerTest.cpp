@@ -1,0 +1,391 @@
+#include "QVPresetManager.h"
+#include "ContainerTestSupport.h"
+
+#include <filesystem>
+
+namespace
+{
+const juce::String header{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n"};
+
+// What the manager writes for the test processor's state with every value at its default.
+juce::String expectedPreset(const juce::String& name, const juce::String& version = "1.0.1")
+{
+    return header + "<Parameters presetName=\"" + name +
+           "\" companyName=\"Quovane\" pluginName=\"QVVentrexRack\"\r\n            version=\"" + version +
+           "\">\r\n"
+           "  <PARAM id=\"amp1\" value=\"1.0\"/>\r\n"
+           "  <PARAM id=\"bypass\" value=\"0.0\"/>\r\n"
+           "  <PARAM id=\"drive1\" value=\"0.0\"/>\r\n"
+           "  <PARAM id=\"input\" value=\"1.0\"/>\r\n"
+           "</Parameters>\r\n";
+}
+
+juce::String factoryText(const juce::String& title, const juce::String& drive)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<Parameters presetName=\"" + title +
+           "\" companyName=\"Quovane\" pluginName=\"QVVentrexRack\"\n            version=\"1.0.0\">\n"
+           "  <PARAM id=\"amp1\" value=\"0.0\"/>\n  <PARAM id=\"bypass\" value=\"0.0\"/>\n"
+           "  <PARAM id=\"drive1\" value=\"" +
+           drive + "\"/>\n  <PARAM id=\"input\" value=\"1.0\"/>\n</Parameters>\n";
+}
+
+class PresetManagerTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<QVPresetManager> makeManager()
+    {
+        auto manager = std::make_unique<QVPresetManager>(*processor.tree, presetPath, data.get());
+        manager->factoryPresets.setPresetTexts(
+            {factoryText("Ostrine Default", "0.0"), factoryText("KRX Default", "2.5"), "<broken"});
+        return manager;
+    }
+
+    juce::File userFolder() const { return data.get().getChildFile("Presets").getChildFile("User"); }
+
+    juce::File writeUserFile(const juce::String& relativePath, const juce::String& text) const
+    {
+        auto file = userFolder().getChildFile(relativePath);
+        file.getParentDirectory().createDirectory();
+        file.replaceWithText(text);
+        return file;
+    }
+
+    TemporaryDataFolder data;
+    MessageBoxRecorder boxes;
+    TestProcessor processor;
+    juce::Value presetPath{juce::var(juce::String())};
+};
+
+std::vector<std::pair<int, juce::String>> flatItems(const juce::PopupMenu& menu,
+                                                    const juce::String& prefix = {})
+{
+    std::vector<std::pair<int, juce::String>> items;
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+    {
+        const auto& item = it.getItem();
+        if (item.subMenu != nullptr)
+        {
+            auto nested = flatItems(*item.subMenu, prefix + item.text + "/");
+            items.insert(items.end(), nested.begin(), nested.end());
+        }
+        else
+        {
+            items.emplace_back(item.itemID, prefix + item.text);
+        }
+    }
+    return items;
+}
+} // namespace
+
+TEST_F(PresetManagerTest, FirstStartCreatesTheUserFolderAndNothingElse)
+{
+    const auto manager = makeManager();
+    EXPECT_TRUE(userFolder().isDirectory());
+    EXPECT_EQ(manager->userPresetMenu.getNumItems(), 0);
+    EXPECT_TRUE(manager->userPresetFiles.isEmpty());
+    EXPECT_FALSE(data.get().getChildFile("FavouritePresets.qv").exists());
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(PresetManagerTest, UncreatableUserFolderIsReported)
+{
+    data.get().getChildFile("Presets").replaceWithText("a file where the folder belongs");
+    const auto manager = makeManager();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, "Unable to create preset directory");
+    EXPECT_EQ(boxes.boxes[0].message, "Unable to create preset directory in the following location: \"" +
+                                          userFolder().getFullPathName() +
+                                          "\" - please make sure the specified location is valid.");
+    EXPECT_EQ(manager->userPresetMenu.getNumItems(), 0);
+}
+
+TEST_F(PresetManagerTest, MenuIsSortedCaseInsensitivelyWithSubfoldersAndIdsAfterTheFactoryPresets)
+{
+    const auto manager = makeManager();
+    const auto text = expectedPreset("x");
+    writeUserFile("B.preset", text);
+    writeUserFile("a.preset", text);
+    writeUserFile("c.txt", text);
+    writeUserFile("x.PRESET", text);
+    writeUserFile("Sub/d.preset", text);
+    writeUserFile("Empty/readme", "");
+
+    const int next = manager->refreshPresets(manager->userPresetFolder, manager->userPresetMenu, 0);
+
+    const std::vector<std::pair<int, juce::String>> expected{{4, "a"}, {5, "B"}, {6, "Sub/d"}};
+    EXPECT_EQ(flatItems(manager->userPresetMenu), expected);
+    EXPECT_EQ(next, 4);
+    ASSERT_EQ(manager->userPresetFiles.size(), 3);
+    EXPECT_EQ(manager->userPresetFiles[2], userFolder().getChildFile("Sub/d.preset"));
+    EXPECT_EQ(manager->userPresetMenu.getNumItems(), 4) << "a, B, Empty and Sub";
+}
+
+TEST_F(PresetManagerTest, LinkLoopsInTheUserFolderAreScannedOnce)
+{
+    const auto manager = makeManager();
+    writeUserFile("Sub/d.preset", expectedPreset("d"));
+    std::filesystem::create_directory_symlink(
+        userFolder().getFullPathName().toStdString(),
+        userFolder().getChildFile("Sub/Loop").getFullPathName().toStdString());
+    std::filesystem::create_directory_symlink(
+        "..", userFolder().getChildFile("Sub/Up").getFullPathName().toStdString());
+
+    manager->refreshPresets(manager->userPresetFolder, manager->userPresetMenu, 0);
+    EXPECT_EQ(manager->userPresetFiles.size(), 1);
+}
+
+TEST_F(PresetManagerTest, NameRepairRewritesOnlyParameterFilesWhosePresetNameDiffers)
+{
+    struct Case
+    {
+        const char* fileName;
+        juce::String text;
+        bool rewritten;
+    };
+    const juce::String otherFirst{"<Parameters companyName=\"Quovane\" presetName=\"Second\"/>\n"};
+    const std::vector<Case> cases{
+        {"Lead.preset", "<Parameters presetName=\"Old\" companyName=\"Quovane\"/>", true},
+        {"Missing.preset", "<Parameters companyName=\"Quovane\"/>", true},
+        {"Second.preset", otherFirst, false},
+        {"Same.preset", "<Parameters presetName=\"Same\"/>\n<!-- kept -->", false},
+        {"Foreign.preset", "<Other presetName=\"x\"/>", false},
+        {"Broken.preset", "not xml", false},
+    };
+    for (const auto& c : cases)
+        writeUserFile(c.fileName, c.text);
+
+    const auto manager = makeManager();
+    for (const auto& c : cases)
+    {
+        const auto file = userFolder().getChildFile(c.fileName);
+        EXPECT_EQ(readFile(file) != c.text, c.rewritten) << c.fileName;
+    }
+    EXPECT_EQ(readFile(userFolder().getChildFile("Lead.preset")),
+              header + "<Parameters presetName=\"Lead\" companyName=\"Quovane\"/>\r\n");
+    EXPECT_EQ(readFile(userFolder().getChildFile("Missing.preset")),
+              header + "<Parameters companyName=\"Quovane\" presetName=\"Missing\"/>\r\n");
+    EXPECT_EQ(manager->userPresetFiles.size(), static_cast<int>(cases.size()));
+}
+
+TEST_F(PresetManagerTest, SaveAsAfterStartUpWritesTheFormatAndBecomesCurrent)
+{
+    const auto manager = makeManager();
+    const auto file = userFolder().getChildFile("Lead.preset");
+    manager->savePresetAs(file);
+
+    EXPECT_EQ(readFile(file), expectedPreset("Lead"));
+    EXPECT_EQ(presetPath.toString(), file.getFullPathName());
+    EXPECT_EQ(processor.tree->state.getProperty("presetName").toString(), "Lead");
+    EXPECT_EQ(flatItems(manager->userPresetMenu), (std::vector<std::pair<int, juce::String>>{{4, "Lead"}}));
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(userFolder().findChildFiles(juce::File::findFiles, false, "*").size(), 1)
+        << "no temporary file left";
+}
+
+TEST_F(PresetManagerTest, LoadRestoresValuesAndSaveWritesTheSameBytes)
+{
+    const auto manager = makeManager();
+    processor.setRaw("drive1", 4.0f);
+    const auto file = userFolder().getChildFile("Crunch.preset");
+    manager->savePresetAs(file);
+    const auto saved = readFile(file);
+    EXPECT_TRUE(saved.contains("<PARAM id=\"drive1\" value=\"4.0\"/>"));
+
+    processor.setRaw("drive1", 9.0f);
+    manager->loadFactoryPreset(0);
+    manager->loadPreset(file);
+    EXPECT_FLOAT_EQ(processor.raw("drive1"), 4.0f);
+    EXPECT_EQ(presetPath.toString(), file.getFullPathName());
+    EXPECT_EQ(manager->presetName.toString(), "Crunch");
+
+    manager->savePreset();
+    EXPECT_EQ(readFile(file), saved);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(PresetManagerTest, LoadTakesTheFileNameAsPresetName)
+{
+    const auto manager = makeManager();
+    const auto file = writeUserFile("Renamed.preset", "<Parameters presetName=\"Renamed\" version=\"0.9\">"
+                                                      "<PARAM id=\"drive1\" value=\"3\"/></Parameters>");
+    file.moveFileTo(userFolder().getChildFile("Other.preset"));
+    manager->loadPreset(userFolder().getChildFile("Other.preset"));
+    EXPECT_EQ(processor.tree->state.getProperty("presetName").toString(), "Other");
+    EXPECT_EQ(processor.tree->state.getProperty("version").toString(), "0.9");
+    EXPECT_FLOAT_EQ(processor.raw("drive1"), 3.0f);
+}
+
+TEST_F(PresetManagerTest, LoadKeepsBypassWhereverTheFileHasIt)
+{
+    struct Case
+    {
+        const char* label;
+        juce::String params;
+    };
+    const std::vector<Case> cases{
+        {"in place, other value", "<PARAM id=\"amp1\" value=\"0.0\"/><PARAM id=\"bypass\" value=\"0.0\"/>"
+                                  "<PARAM id=\"drive1\" value=\"7.0\"/>"},
+        {"moved first", "<PARAM id=\"bypass\" value=\"0.0\"/><PARAM id=\"amp1\" value=\"0.0\"/>"
+                        "<PARAM id=\"drive1\" value=\"7.0\"/>"},
+        {"missing, drive1 where bypass lives",
+         "<PARAM id=\"amp1\" value=\"0.0\"/><PARAM id=\"drive1\" value=\"7.0\"/>"},
+    };
+    const auto manager = makeManager();
+    for (const auto& c : cases)
+    {
+        processor.setRaw("bypass", 1.0f);
+        processor.setRaw("drive1", 1.0f);
+        const auto file =
+            writeUserFile("b.preset", "<Parameters presetName=\"b\">" + c.params + "</Parameters>");
+        manager->loadPreset(file);
+        EXPECT_EQ(processor.raw("bypass"), 1.0f) << c.label;
+        EXPECT_FLOAT_EQ(processor.raw("drive1"), 7.0f) << c.label;
+        EXPECT_EQ(processor.raw("amp1"), 0.0f) << c.label;
+    }
+}
+
+TEST_F(PresetManagerTest, UnloadableFilesChangeNothingAndAreReported)
+{
+    const auto manager = makeManager();
+    manager->loadFactoryPreset(1);
+    const auto before = processor.tree->copyState().toXmlString();
+
+    const std::vector<juce::File> files{
+        juce::File(),
+        userFolder().getChildFile("missing.preset"),
+        userFolder(),
+        writeUserFile("text.preset", "not xml"),
+        writeUserFile("foreign.preset",
+                      "<Settings presetName=\"foreign\"><PARAM id=\"drive1\" value=\"9\"/></Settings>"),
+        writeUserFile("lower.preset", "<parameters presetName=\"lower\"/>"),
+    };
+    for (const auto& file : files)
+    {
+        boxes.boxes.clear();
+        manager->loadPreset(file);
+        ASSERT_EQ(boxes.boxes.size(), 1u) << file.getFullPathName();
+        EXPECT_EQ(boxes.boxes[0].title, "Unable to load preset");
+        EXPECT_EQ(boxes.boxes[0].message, "Unable to load the following preset: \"" + file.getFullPathName() +
+                                              "\" - please make sure the preset file exists on your disk.");
+        EXPECT_EQ(processor.tree->copyState().toXmlString(), before) << file.getFullPathName();
+        EXPECT_EQ(presetPath.toString(), "$FACTORY/KRX Default.preset");
+    }
+    EXPECT_TRUE(processor.tree->state.hasType("Parameters"));
+}
+
+TEST_F(PresetManagerTest, FactoryLoadSetsPathNameAndValuesButKeepsBypass)
+{
+    const auto manager = makeManager();
+    processor.setRaw("bypass", 1.0f);
+    manager->loadFactoryPreset(1);
+    EXPECT_EQ(presetPath.toString(), "$FACTORY/KRX Default.preset");
+    EXPECT_EQ(manager->presetName.toString(), "KRX Default");
+    EXPECT_FLOAT_EQ(processor.raw("drive1"), 2.5f);
+    EXPECT_EQ(processor.raw("bypass"), 1.0f);
+
+    // A user preset saved now carries the factory preset's version text.
+    manager->savePresetAs(userFolder().getChildFile("Mine.preset"));
+    EXPECT_TRUE(readFile(userFolder().getChildFile("Mine.preset")).contains("version=\"1.0.0\""));
+}
+
+TEST_F(PresetManagerTest, FactoryIndexesThatDoNotLoadChangeNothing)
+{
+    const auto manager = makeManager();
+    manager->loadFactoryPreset(0);
+    const auto before = processor.tree->copyState().toXmlString();
+    for (const int index : {-1, 2, 3, 73})
+    {
+        manager->loadFactoryPreset(index);
+        EXPECT_EQ(processor.tree->copyState().toXmlString(), before) << index;
+        EXPECT_EQ(presetPath.toString(), "$FACTORY/Ostrine Default.preset") << index;
+    }
+
+    manager->factoryPresets = {};
+    manager->loadFactoryPreset(0);
+    EXPECT_EQ(processor.tree->copyState().toXmlString(), before);
+}
+
+TEST_F(PresetManagerTest, SaveAsOverwritesAnExistingFileAndWarnsOutsideTheUserFolder)
+{
+    const auto manager = makeManager();
+    const auto outside = data.get().getChildFile("Elsewhere.preset");
+    outside.replaceWithText("old content");
+
+    manager->savePresetAs(outside);
+    EXPECT_EQ(readFile(outside), expectedPreset("Elsewhere"));
+    EXPECT_EQ(presetPath.toString(), outside.getFullPathName());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, "Warning");
+    EXPECT_EQ(boxes.boxes[0].message,
+              "Custom presets will not be available unless saved in the \"User\" directory: \"" +
+                  outside.getFullPathName() + "\"");
+}
+
+TEST_F(PresetManagerTest, FailedSaveAsKeepsTheCurrentPresetAndIsReported)
+{
+    const auto manager = makeManager();
+    manager->loadFactoryPreset(1);
+
+    const std::vector<juce::File> targets{userFolder().getChildFile("NoSuchFolder/x.preset"),
+                                          userFolder().getChildFile("AFolder.preset")};
+    targets[1].createDirectory();
+    for (const auto& target : targets)
+    {
+        boxes.boxes.clear();
+        manager->savePresetAs(target);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].title, "Unable to save preset");
+        EXPECT_EQ(boxes.boxes[0].message, "Unable to save the following preset: \"" +
+                                              target.getFullPathName() +
+                                              "\" - please make sure the specified location is valid.");
+        EXPECT_EQ(presetPath.toString(), "$FACTORY/KRX Default.preset");
+        EXPECT_EQ(manager->presetName.toString(), "KRX Default");
+    }
+    EXPECT_FALSE(targets[0].exists());
+
+    boxes.boxes.clear();
+    manager->savePresetAs(juce::File());
+    EXPECT_TRUE(boxes.boxes.empty()) << "a cancelled chooser does nothing";
+}
+
+TEST_F(PresetManagerTest, SaveWithoutAUserPresetDoesNothingAndAVanishedFileIsReported)
+{
+    const auto manager = makeManager();
+    manager->savePreset();
+    manager->loadFactoryPreset(0);
+    manager->savePreset();
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    const auto file = userFolder().getChildFile("Gone.preset");
+    manager->savePresetAs(file);
+    file.deleteFile();
+    manager->savePreset();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, "Unable to save preset");
+    EXPECT_FALSE(file.exists());
+}
+
+TEST_F(PresetManagerTest, CopySharesPathAndNameWithTheOriginal)
+{
+    const auto manager = makeManager();
+    const auto lead = writeUserFile("Lead.preset", expectedPreset("Lead"));
+    {
+        QVPresetManager copy(*manager);
+        copy.loadPreset(lead);
+        EXPECT_EQ(manager->presetName.toString(), "Lead");
+        EXPECT_EQ(manager->presetPath.toString(), lead.getFullPathName());
+
+        copy.savePresetAs(userFolder().getChildFile("New.preset"));
+        EXPECT_EQ(readFile(userFolder().getChildFile("New.preset")), expectedPreset("New"));
+        EXPECT_EQ(manager->presetName.toString(), "New");
+    }
+    // The copy has gone; the original still follows state replacements.
+    manager->loadFactoryPreset(0);
+    EXPECT_EQ(manager->presetName.toString(), "Ostrine Default");
+}
+
+TEST_F(PresetManagerTest, BypassIndexIsFoundInTheLiveState)
+{
+    const auto manager = makeManager();
+    EXPECT_EQ(manager->getBypassParam(), 1);
+}

@@ -1,0 +1,210 @@
+#include "QVUpdateManager.h"
+#include "ContainerTestSupport.h"
+#include "LoopbackHttpServer.h"
+#include "QVSettings.h"
+
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+namespace
+{
+// Collects what is written to the standard error stream; read it only once the check
+// thread has been joined.
+class ErrorCapture
+{
+public:
+    ErrorCapture() : previous(std::cerr.rdbuf(captured.rdbuf())) {}
+    ~ErrorCapture() { std::cerr.rdbuf(previous); }
+    std::string text() const { return captured.str(); }
+
+private:
+    std::ostringstream captured;
+    std::streambuf* previous;
+};
+
+class UpdateCheckTest : public ::testing::Test
+{
+protected:
+    UpdateCheckTest() { properties.setStorageParameters(QVSettings::createOptions(data.get())); }
+
+    // The flag as saved in the file, not as held in memory.
+    std::optional<bool> savedFlag() const
+    {
+        juce::PropertiesFile file(data.get().getChildFile("QVVentrexRack.settings"),
+                                  QVSettings::createOptions(data.get()));
+        if (!file.containsKey("notification_menu_show"))
+            return std::nullopt;
+        return file.getBoolValue("notification_menu_show");
+    }
+
+    static void pumpUntil(const std::function<bool()>& done, int timeoutMs)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+        while (!done() && juce::Time::getMillisecondCounter() < end)
+            pumpMessages(20);
+    }
+
+    TemporaryDataFolder data;
+    juce::ApplicationProperties properties;
+};
+
+struct ReplyCase
+{
+    const char* name;
+    std::string body;
+    std::optional<bool> flagBefore;
+    int status;
+    std::optional<bool> flagAfter;
+    juce::String latestVersion;
+    std::string error; // "%URL%" stands for the quoted address
+};
+
+void PrintTo(const ReplyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const std::string notFound = "checkForUpdates: property \"linux\" not found\n";
+const std::string notAnObject = "checkForUpdates: Did not receive an object\n";
+
+const ReplyCase replyCases[]{
+    {"running", R"({"mac":"9","win":"9","linux":"1.0.1"})", true, 1, false, "1.0.1", ""},
+    {"newer", R"({"linux":"1.0.2"})", std::nullopt, 2, true, "1.0.2", ""},
+    {"newerSeen", R"({"linux":"1.0.2"})", false, 2, false, "1.0.2", ""},
+    {"newerFlagSet", R"({"linux":"1.0.2"})", true, 2, true, "1.0.2", ""},
+    {"older", R"({"linux":"1.0.0"})", std::nullopt, 2, true, "1.0.0", ""},
+    {"blank", R"({"linux":" 1.0.1"})", std::nullopt, 2, true, " 1.0.1", ""},
+    {"number", R"({"linux":2})", std::nullopt, 2, true, "2", ""},
+    {"emptyText", R"({"linux":""})", std::nullopt, 0, std::nullopt, "", notFound},
+    {"null", R"({"linux":null})", std::nullopt, 0, std::nullopt, "", notFound},
+    {"otherSystems", R"({"mac":"1.0.2","win":"1.0.2"})", std::nullopt, 0, std::nullopt, "", notFound},
+    {"array", R"(["1.0.2"])", std::nullopt, 0, std::nullopt, "", notFound},
+    {"notJson", "version 1.0.2", std::nullopt, 0, std::nullopt, "", notAnObject},
+    {"emptyBody", "", std::nullopt, 0, std::nullopt, "",
+     "checkForUpdates: Unable to read text stream from URL %URL%\n"},
+    {"oversized", R"({"linux":"1.0.2","padding":")" + std::string(1 << 20, 'x') + "\"}", std::nullopt, 0,
+     std::nullopt, "", notAnObject},
+};
+
+class ReplyTest : public UpdateCheckTest, public ::testing::WithParamInterface<ReplyCase>
+{
+};
+} // namespace
+
+TEST_P(ReplyTest, StatusFlagAndErrorText)
+{
+    const auto& c = GetParam();
+    if (c.flagBefore)
+        QVSettings::setAndSave(properties, "notification_menu_show", *c.flagBefore);
+
+    LoopbackHttpServer server(c.body);
+    ErrorCapture errors;
+    juce::Value processorStatus;
+    {
+        QVUpdateManager manager(&properties);
+        processorStatus.referTo(manager.updateStatus);
+        manager.checkForUpdates(server.url());
+        EXPECT_EQ(static_cast<int>(processorStatus.getValue()), 0);
+        EXPECT_FALSE(processorStatus.getValue().isVoid());
+
+        // A failed check delivers nothing, so for those this waits out the whole time.
+        pumpUntil([&] { return static_cast<int>(processorStatus.getValue()) != 0; },
+                  c.status != 0 ? 5000 : 1000);
+        EXPECT_EQ(static_cast<int>(processorStatus.getValue()), c.status);
+        EXPECT_EQ(manager.latestVersion, c.latestVersion);
+    }
+
+    auto expectedError = c.error;
+    if (const auto at = expectedError.find("%URL%"); at != std::string::npos)
+        expectedError.replace(at, 5, "\"" + server.url().toString(true).toStdString() + "\"");
+    EXPECT_EQ(errors.text(), expectedError);
+    EXPECT_EQ(savedFlag(), c.flagAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, ReplyTest, ::testing::ValuesIn(replyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateCheckTest, ClosedPortReportsTheAddress)
+{
+    const juce::URL url("http://127.0.0.1:" + juce::String(LoopbackHttpServer::closedPort()) +
+                        "/VentrexRackcurrentVersion.json");
+    ErrorCapture errors;
+    {
+        QVUpdateManager manager(&properties);
+        manager.checkForUpdates(url);
+    }
+    EXPECT_EQ(errors.text(),
+              "checkForUpdates: Unable to connect to URL \"" + url.toString(true).toStdString() + "\"\n");
+    EXPECT_EQ(savedFlag(), std::nullopt);
+}
+
+TEST_F(UpdateCheckTest, ServerThatNeverAnswersEndsWithinTheTimeOut)
+{
+    LoopbackHttpServer server("", LoopbackHttpServer::Mode::neverAnswer);
+    ErrorCapture errors;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        QVUpdateManager manager(&properties);
+        manager.checkForUpdates(server.url());
+    }
+    const auto waited = std::chrono::steady_clock::now() - start;
+    // The connection time-out bounds the wait; curl counts it in whole seconds, with slack.
+    EXPECT_LT(waited, std::chrono::milliseconds(QVUpdateManager::connectionTimeoutMs + 3000));
+    EXPECT_EQ(errors.text(), "checkForUpdates: Unable to connect to URL \"" +
+                                 server.url().toString(true).toStdString() + "\"\n");
+}
+
+TEST_F(UpdateCheckTest, NothingIsDeliveredAfterTheManagerIsGone)
+{
+    LoopbackHttpServer server(R"({"linux":"1.0.2"})");
+    juce::Value processorStatus;
+    {
+        QVUpdateManager manager(&properties);
+        processorStatus.referTo(manager.updateStatus);
+        manager.checkForUpdates(server.url());
+        juce::Thread::sleep(500); // the check has its answer and has triggered the update
+    }
+    pumpMessages(300);
+    EXPECT_EQ(static_cast<int>(processorStatus.getValue()), 0);
+    EXPECT_EQ(savedFlag(), std::nullopt);
+}
+
+TEST_F(UpdateCheckTest, OneCheckPerManagerButEachInstanceRunsItsOwn)
+{
+    LoopbackHttpServer server(R"({"linux":"1.0.1"})");
+    ErrorCapture errors;
+    {
+        QVUpdateManager first(&properties);
+        QVUpdateManager second(&properties);
+        first.checkForUpdates(server.url());
+        second.checkForUpdates(server.url());
+        first.checkForUpdates(server.url());
+        pumpUntil(
+            [&]
+            {
+                return static_cast<int>(first.updateStatus.getValue()) == 1 &&
+                       static_cast<int>(second.updateStatus.getValue()) == 1;
+            },
+            5000);
+        EXPECT_EQ(static_cast<int>(first.updateStatus.getValue()), 1);
+        EXPECT_EQ(static_cast<int>(second.updateStatus.getValue()), 1);
+    }
+    EXPECT_EQ(errors.text(), "checkForUpdates: HTTP thread already busy - skipping this update check\n");
+}
+
+TEST_F(UpdateCheckTest, NotStartedIsVoidAndSetSeenSavesFalse)
+{
+    QVUpdateManager manager(&properties);
+    EXPECT_TRUE(manager.updateStatus.getValue().isVoid());
+    manager.setSeen();
+    EXPECT_EQ(savedFlag(), std::optional<bool>(false));
+}
+
+TEST(QVUpdateManager, DefaultAddressIsTheVersionDocumentOverHttps)
+{
+    const auto url = QVUpdateManager::getDefaultUrl().toString(true);
+    EXPECT_TRUE(url.startsWith("https://"));
+    EXPECT_TRUE(url.endsWith("/VentrexRackcurrentVersion.json"));
+}
