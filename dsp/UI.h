@@ -3,8 +3,7 @@
 struct Soundfile;
 
 // Control-building interface that a DSP unit describes its controls to.
-template <typename REAL>
-struct UIReal
+template <typename REAL> struct UIReal
 {
     virtual ~UIReal() = default;
 
@@ -15,7 +14,8 @@ struct UIReal
 
     virtual void addButton(const char* label, REAL* zone) = 0;
     virtual void addCheckButton(const char* label, REAL* zone) = 0;
-    virtual void addVerticalSlider(const char* label, REAL* zone, REAL init, REAL min, REAL max, REAL step) = 0;
+    virtual void addVerticalSlider(const char* label, REAL* zone, REAL init, REAL min, REAL max,
+                                   REAL step) = 0;
     virtual void addHorizontalSlider(const char* label, REAL* zone, REAL init, REAL min, REAL max,
                                      REAL step) = 0;
     virtual void addNumEntry(const char* label, REAL* zone, REAL init, REAL min, REAL max, REAL step) = 0;

@@ -1,29 +1,93 @@
 #pragma once
 
-#include "dspBase.h"
+#include "AntialiasedClipper.h"
+#include "CoefficientCache.h"
+#include "ControlSmoother.h"
+#include "FirstOrderSection.h"
+#include "LinearRamp.h"
+#include "PeakSection.h"
+#include "ThirdOrderCrossover.h"
+#include "dspUnit.h"
 
 // Model of the Ostrine amplifier simulator on one channel ("ventrexOstrineMono").
-class dspVXOstrine final : public dspBase
+class dspVXOstrine final : public dspUnit<dspVXOstrine>
 {
 public:
-    int getNumInputs() override;
-    int getNumOutputs() override;
     void buildUserInterface(UI* ui) override;
-    int getSampleRate() override;
-    void init(int sampleRate) override;
-    void instanceInit(int sampleRate) override;
     void instanceConstants(int sampleRate) override;
     void instanceResetUserInterface() override;
     void instanceClear() override;
-    dspBase* clone() override;
     void metadata(Meta* m) override;
     void compute(int count, double** inputs, double** outputs) override;
     using dspBase::compute;
 
-    // Off recomputes every smoothed coefficient each sample; the output is the same bit for bit.
-    void setCoefficientCacheEnabled(bool enabled) { coefficientCacheEnabled = enabled; }
-
 private:
-    bool coefficientCacheEnabled = true;
-    int sampleRate = 0;
+    struct DriveCoefficients
+    {
+        FirstOrderCoefficients brightShelf;
+        double flatGain = 1.0;
+    };
+    // One row of the presence table: start and end frequency with clean off and on, and the
+    // bandwidth span with clean off.
+    struct PresenceRow
+    {
+        double start, end, cleanStart, cleanEnd, span;
+    };
+
+    PeakCoefficients designPresence(double f0, double bandwidth, double gainDb) const;
+    void invalidateCoefficientCaches();
+
+    // Controls.
+    double amplifierDrive = 0.0;
+    double brightSwitch = 0.0;
+    double cleanAmp = 0.0;
+    double closeMiking = 0.0;
+    double high = 0.0;
+    double lowDrive = 0.0;
+    double midBoostI = 0.0;
+    double midBoostII = 0.0;
+    double mix = 0.0;
+    double output = 0.0;
+    double phase = 0.0;
+    double presenceDrive = 0.0;
+    double sideSelector = 0.0;
+    double speakerEdge = 0.0;
+    double vintageTube = 0.0;
+
+    // Rate constants.
+    double sigma = 0.0;
+    double retain = 0.0;
+    double phaseStep = 0.0;
+    double toneStep = 0.0;
+    double piOverFs = 0.0;
+    double twoPiOverFs = 0.0;
+    FirstOrderCoefficients toneShelf;
+    PeakCoefficients toneNotch;
+    FirstOrderCoefficients toneHighPass;
+    FirstOrderCoefficients lowDriveShelf;
+    ShelfAngle brightShelfAngle;
+    FirstOrderCoefficients vintageLowPass;
+    CrossoverCoefficients speakerEdgeOn;
+    CrossoverCoefficients speakerEdgeOff;
+    FirstOrderCoefficients closeMikingShelf;
+    ShelfAngle highShelfAngle;
+
+    // State.
+    LinearRamp phaseRamp, pathTwoRamp, plainRamp;
+    ControlSmoother outputSmoother, driveSmoother, presenceSmoother, highSmoother, mixSmoother;
+    FirstOrderSection toneShelfSection;
+    PeakSection toneNotchSection;
+    FirstOrderSection toneHighPassSection;
+    PeakSection presencePeak;
+    FirstOrderSection lowDriveSection;
+    FirstOrderSection brightSection;
+    AntialiasedClipper clipper;
+    FirstOrderSection vintageSection;
+    ThirdOrderCrossover speaker;
+    FirstOrderSection closeMikingSection;
+    FirstOrderSection highSection;
+
+    CoefficientCache<PeakCoefficients, 3> presenceCache;
+    CoefficientCache<DriveCoefficients, 1> driveCache;
+    CoefficientCache<FirstOrderCoefficients, 1> highCache;
 };
