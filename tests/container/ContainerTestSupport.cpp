@@ -40,8 +40,9 @@ juce::AudioProcessorValueTreeState::ParameterLayout createLayout()
 } // namespace
 
 TemporaryDataFolder::TemporaryDataFolder()
+    // Unique across the test processes that ctest runs side by side.
     : folder(juce::File::getSpecialLocation(juce::File::tempDirectory)
-                 .getNonexistentChildFile("ventrex-container-test", "", false))
+                 .getChildFile("ventrex-container-test-" + juce::Uuid().toString()))
 {
     folder.createDirectory();
 }

@@ -63,8 +63,8 @@ TEST(QVFactoryPresets, KnownFactoryPathNeedsTheMarker)
     const auto presets = makePresets();
     EXPECT_TRUE(presets.isKnownFactoryPath("$FACTORY/KRX Default.preset"));
     // Same name part, but a path that is not of the factory form.
-    EXPECT_TRUE(presets.isFactoryLoaded("/tmp/xxxKRX Default.preset"));
-    EXPECT_FALSE(presets.isKnownFactoryPath("/tmp/xxxKRX Default.preset"));
+    EXPECT_TRUE(presets.isFactoryLoaded("/tmp/xxxxKRX Default.preset"));
+    EXPECT_FALSE(presets.isKnownFactoryPath("/tmp/xxxxKRX Default.preset"));
 }
 
 TEST(QVFactoryPresets, PresetsThatCannotBeParsedOrDoNotExistGiveNoTree)

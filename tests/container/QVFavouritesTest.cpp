@@ -154,8 +154,7 @@ TEST_F(FavouritesTest, TwoInstancesDoNotEraseEachOthersFavourites)
     first->setCurrentPresetFavourite(true);
     otherPath = rhythm.getFullPathName();
     second->setCurrentPresetFavourite(true);
-    EXPECT_EQ(second->favouritePresets,
-              juce::StringArray(lead.getFullPathName(), rhythm.getFullPathName()));
+    EXPECT_EQ(second->favouritePresets, juce::StringArray(lead.getFullPathName(), rhythm.getFullPathName()));
 
     first->setCurrentPresetFavourite(false);
     first->loadFavouritePresets();

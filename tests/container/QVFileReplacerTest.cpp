@@ -9,8 +9,9 @@ TEST(QVFileReplacer, ReplacesTheTargetWithExactlyTheTextAndLeavesNoTemporaryFile
 
     for (const auto tempName : {QVFileReplacer::TempName::visible, QVFileReplacer::TempName::hidden})
     {
-        EXPECT_TRUE(QVFileReplacer::replaceWithText(target, "new\r\n\xc3\xa9", tempName));
-        EXPECT_EQ(readFile(target), "new\r\n\xc3\xa9");
+        const auto text = juce::String::fromUTF8("new\r\n\xc3\xa9");
+        EXPECT_TRUE(QVFileReplacer::replaceWithText(target, text, tempName));
+        EXPECT_EQ(readFile(target), text);
         EXPECT_EQ(data.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
     }
 }

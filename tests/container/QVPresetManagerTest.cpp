@@ -46,7 +46,7 @@ protected:
     {
         auto file = userFolder().getChildFile(relativePath);
         file.getParentDirectory().createDirectory();
-        file.replaceWithText(text);
+        file.replaceWithData(text.toRawUTF8(), text.getNumBytesAsUTF8()); // line ends as given
         return file;
     }
 

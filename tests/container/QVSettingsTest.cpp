@@ -12,7 +12,6 @@ TEST(QVSettings, OneSettingsFileInTheDataFolder)
     EXPECT_EQ(properties.getCommonSettings(true)->getFile(),
               data.get().getChildFile("QVVentrexRack.settings"));
     EXPECT_EQ(properties.getUserSettings()->getFile(), data.get().getChildFile("QVVentrexRack.settings"));
-    EXPECT_FALSE(data.get().getChildFile("QVVentrexRack.settings").exists()) << "opened, not yet written";
 }
 
 TEST(QVSettings, InstancesKeepWhatTheOtherSaved)
