@@ -1,0 +1,251 @@
+#include "QVProcessor.h"
+
+#include "QVSettings.h"
+#include "QVUserDataFolder.h"
+
+#include <atomic>
+#include <memory>
+
+const juce::File QVProcessor::location = QVUserDataFolder::get();
+
+// Holds the preset path in one atomically replaced slot, so the host's state calls and the
+// message thread may read and write it concurrently. Change messages go out through an
+// async update of its own, which only ever runs the listeners on the message thread.
+class QVProcessor::PresetPathSource final : public juce::Value::ValueSource
+{
+public:
+    PresetPathSource() : current(std::make_shared<const juce::var>()) {}
+
+    juce::var getValue() const override { return *current.load(); }
+
+    void setValue(const juce::var& newValue) override
+    {
+        const auto previous = current.exchange(std::make_shared<const juce::var>(newValue));
+        if (!previous->equalsWithSameType(newValue))
+            notifier.triggerAsyncUpdate();
+    }
+
+private:
+    struct Notifier final : juce::AsyncUpdater
+    {
+        explicit Notifier(PresetPathSource& owner) : source(owner) {}
+        ~Notifier() override { cancelPendingUpdate(); }
+        void handleAsyncUpdate() override { source.sendChangeMessage(true); }
+        PresetPathSource& source;
+    };
+
+    std::atomic<std::shared_ptr<const juce::var>> current;
+    Notifier notifier{*this};
+};
+
+QVProcessor::QVProcessor(const BusesProperties& buses)
+    : juce::AudioProcessor(buses), presetPath(new PresetPathSource())
+{
+}
+
+QVProcessor::~QVProcessor()
+{
+    appProperties.saveIfNeeded();
+}
+
+void QVProcessor::initialiseProcessor()
+{
+    valueTreeState = std::make_unique<juce::AudioProcessorValueTreeState>(*this, nullptr, "Parameters",
+                                                                          createParameters());
+
+    appProperties.setStorageParameters(QVSettings::createOptions(location));
+
+    auto state = valueTreeState->state;
+    state.setProperty("presetName", "", nullptr);
+    state.setProperty("companyName", "Quovane", nullptr);
+    state.setProperty("pluginName", "QVVentrexRack", nullptr);
+    state.setProperty("version", "1.0.1", nullptr);
+
+    // Preset manager over the user preset folder.
+
+    // Factory preset texts, names and menu.
+
+    // Favourites list.
+
+    // Update manager and its version check.
+
+    floatBypassDelay.setMaximumDelayInSamples(maximumBypassDelay);
+    doubleBypassDelay.setMaximumDelayInSamples(maximumBypassDelay);
+
+    presetPath = juce::String();
+}
+
+const juce::String QVProcessor::getName() const
+{
+    return JucePlugin_Name;
+}
+
+void QVProcessor::prepareToPlay(double sampleRate, int maximumBlockSize)
+{
+    const juce::dsp::ProcessSpec spec{sampleRate, static_cast<juce::uint32>(juce::jmax(1, maximumBlockSize)),
+                                      static_cast<juce::uint32>(getTotalNumOutputChannels())};
+    floatBypassDelay.prepare(spec);
+    doubleBypassDelay.prepare(spec);
+    preparedBypassChannels = getTotalNumOutputChannels();
+
+    const auto delay = static_cast<float>(juce::jlimit(0, maximumBypassDelay, getLatencySamples()));
+    floatBypassDelay.setDelay(delay);
+    doubleBypassDelay.setDelay(delay);
+}
+
+void QVProcessor::releaseResources() {}
+
+template <typename Sample> void QVProcessor::runBlockPreSteps(juce::AudioBuffer<Sample>& buffer)
+{
+    const auto* playHead = getPlayHead();
+    const auto position =
+        playHead != nullptr ? playHead->getPosition() : juce::Optional<juce::AudioPlayHead::PositionInfo>{};
+    positionInfo = position.hasValue() ? *position : juce::AudioPlayHead::PositionInfo{};
+
+    if (positionInfo.getIsPlaying() && !wasPlaying)
+        reset();
+    wasPlaying = positionInfo.getIsPlaying();
+
+    const juce::ScopedNoDenormals noDenormals;
+    const auto lastChannel = juce::jmin(getTotalNumOutputChannels(), buffer.getNumChannels());
+    for (auto channel = getTotalNumInputChannels(); channel < lastChannel; ++channel)
+        buffer.clear(channel, 0, buffer.getNumSamples());
+}
+
+void QVProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    runBlockPreSteps(buffer);
+}
+
+void QVProcessor::processBlock(juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
+{
+    runBlockPreSteps(buffer);
+}
+
+template <typename Sample, typename DelayLine>
+void QVProcessor::delayDrySignal(juce::AudioBuffer<Sample>& buffer, DelayLine& delayLine,
+                                 int preparedChannels)
+{
+    if (buffer.getNumChannels() == 0 || buffer.getNumSamples() == 0)
+        return;
+
+    // Channels the line was not prepared for (no preparation yet) pass unchanged, as they
+    // would with the latency of 0 that the line would then have.
+    const auto channels = juce::jmin(buffer.getNumChannels(), preparedChannels);
+    for (int channel = 0; channel < channels; ++channel)
+    {
+        auto* samples = buffer.getWritePointer(channel);
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+        {
+            delayLine.pushSample(channel, samples[i]);
+            samples[i] = delayLine.popSample(channel);
+        }
+    }
+}
+
+void QVProcessor::processBlockBypassed(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    delayDrySignal(buffer, floatBypassDelay, preparedBypassChannels);
+}
+
+void QVProcessor::processBlockBypassed(juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
+{
+    delayDrySignal(buffer, doubleBypassDelay, preparedBypassChannels);
+}
+
+double QVProcessor::getTailLengthSeconds() const
+{
+    return 0.0;
+}
+
+bool QVProcessor::acceptsMidi() const
+{
+    return false;
+}
+
+bool QVProcessor::producesMidi() const
+{
+    return false;
+}
+
+bool QVProcessor::isMidiEffect() const
+{
+    return false;
+}
+
+void QVProcessor::reset()
+{
+    floatBypassDelay.reset();
+    doubleBypassDelay.reset();
+}
+
+juce::AudioProcessorEditor* QVProcessor::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor(*this);
+}
+
+bool QVProcessor::hasEditor() const
+{
+    return true;
+}
+
+int QVProcessor::getNumPrograms()
+{
+    return 1;
+}
+
+int QVProcessor::getCurrentProgram()
+{
+    return 0;
+}
+
+void QVProcessor::setCurrentProgram(int) {}
+
+const juce::String QVProcessor::getProgramName(int)
+{
+    return {};
+}
+
+void QVProcessor::changeProgramName(int, const juce::String&) {}
+
+void QVProcessor::getStateInformation(juce::MemoryBlock& destData)
+{
+    auto state = valueTreeState->copyState();
+    state.setProperty("presetPath", presetPath.getValue(), nullptr);
+    if (const auto xml = state.createXml())
+        copyXmlToBinary(*xml, destData);
+}
+
+void QVProcessor::setStateInformation(const void* data, int sizeInBytes)
+{
+    const auto xml = getXmlFromBinary(data, sizeInBytes);
+    if (xml == nullptr || !xml->getTagName().equalsIgnoreCase(valueTreeState->state.getType().toString()))
+        return;
+
+    auto restored = juce::ValueTree::fromXml(*xml);
+    presetPath = restored.getProperty("presetPath");
+    restored.removeProperty("presetPath", nullptr);
+    valueTreeState->replaceState(restored);
+}
+
+bool QVProcessor::isBusesLayoutSupported(const BusesLayout& layouts) const
+{
+    const auto output = layouts.getMainOutputChannelSet();
+    const auto input = layouts.getMainInputChannelSet();
+    if (output == juce::AudioChannelSet::mono())
+        return input == juce::AudioChannelSet::mono();
+    if (output == juce::AudioChannelSet::stereo())
+        return input == juce::AudioChannelSet::mono() || input == juce::AudioChannelSet::stereo();
+    return false;
+}
+
+void QVProcessor::actionListenerCallback(const juce::String& message)
+{
+    sendActionMessage(message);
+}
+
+juce::PopupMenu QVProcessor::getFactoryMenu()
+{
+    // Listing the factory presets needs the preset manager's names.
+    return {};
+}

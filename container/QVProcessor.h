@@ -1,0 +1,76 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_data_structures/juce_data_structures.h>
+#include <juce_dsp/juce_dsp.h>
+#include <juce_events/juce_events.h>
+
+// The maker's processor base: the parameter tree, the settings, the shared preset path,
+// the saved state, a latency-matched dry path for bypassed blocks and the relay of help
+// texts from the controls to the editor frame.
+class QVProcessor : public juce::AudioProcessor, public juce::ActionBroadcaster, public juce::ActionListener
+{
+public:
+    // The per-user folder holding the settings, the favourites and the user presets.
+    static const juce::File location;
+    static constexpr int maximumBypassDelay = 96000;
+
+    explicit QVProcessor(const BusesProperties& buses);
+    ~QVProcessor() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay(double sampleRate, int maximumBlockSize) override;
+    void releaseResources() override;
+    void processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    void processBlock(juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override;
+    void processBlockBypassed(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    void processBlockBypassed(juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override;
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+    void reset() override;
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram(int index) override;
+    const juce::String getProgramName(int index) override;
+    void changeProgramName(int index, const juce::String& newName) override;
+    void getStateInformation(juce::MemoryBlock& destData) override;
+    void setStateInformation(const void* data, int sizeInBytes) override;
+    bool isBusesLayoutSupported(const BusesLayout& layouts) const override;
+
+    void actionListenerCallback(const juce::String& message) override;
+
+    virtual juce::AudioProcessorValueTreeState::ParameterLayout createParameters() = 0;
+    virtual juce::StringArray getFactoryPresets() = 0;
+    virtual juce::PopupMenu getFactoryMenu();
+
+    // Readable and writable on any thread: the host saves and restores the state on a
+    // thread of its choice while the preset bar works with it on the message thread.
+    // Listeners are always told on the message thread.
+    juce::Value presetPath;
+    juce::Value updateStatus;
+    std::unique_ptr<juce::AudioProcessorValueTreeState> valueTreeState;
+    juce::ApplicationProperties appProperties;
+
+protected:
+    // Called once by the derived constructor, when its overrides are in force.
+    void initialiseProcessor();
+
+private:
+    class PresetPathSource;
+
+    template <typename Sample> void runBlockPreSteps(juce::AudioBuffer<Sample>& buffer);
+    template <typename Sample, typename DelayLine>
+    static void delayDrySignal(juce::AudioBuffer<Sample>& buffer, DelayLine& delayLine, int preparedChannels);
+
+    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::None> floatBypassDelay;
+    juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::None> doubleBypassDelay;
+    int preparedBypassChannels = 0;
+    bool wasPlaying = false;
+    juce::AudioPlayHead::PositionInfo positionInfo;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(QVProcessor)
+};

@@ -1,0 +1,159 @@
+#include "PluginProcessor.h"
+
+#include "MidSideTransform.h"
+#include "VentrexParameterLayout.h"
+
+namespace
+{
+constexpr double gainRampSeconds = 0.02;
+} // namespace
+
+PluginProcessor::PluginProcessor()
+    : QVProcessor(BusesProperties()
+                      .withInput("Input", juce::AudioChannelSet::stereo(), true)
+                      .withOutput("Output", juce::AudioChannelSet::stereo(), true))
+{
+    initialiseProcessor();
+    routing = std::make_unique<VentrexParameterRouting>(*valueTreeState, graph);
+    valueTreeState->state.addListener(this);
+}
+
+PluginProcessor::~PluginProcessor()
+{
+    valueTreeState->state.removeListener(this);
+}
+
+const juce::String PluginProcessor::getName() const
+{
+    return "QV Ventrex Rack";
+}
+
+void PluginProcessor::prepareToPlay(double sampleRate, int maximumBlockSize)
+{
+    const auto numInputs = getTotalNumInputChannels();
+    const auto numOutputs = getTotalNumOutputChannels();
+    graph.setChannelCounts(numInputs, numOutputs);
+    graph.prepare(sampleRate, maximumBlockSize);
+    setLatencySamples(graph.getLatencySamples());
+
+    QVProcessor::prepareToPlay(sampleRate, maximumBlockSize);
+
+    const juce::dsp::ProcessSpec spec{sampleRate, static_cast<juce::uint32>(juce::jmax(1, maximumBlockSize)),
+                                      static_cast<juce::uint32>(numOutputs)};
+    for (auto* gain : {&inputGain, &outputGain})
+    {
+        gain->prepare(spec);
+        gain->setRampDurationSeconds(gainRampSeconds);
+    }
+
+    doubleBuffer.clear();
+    doubleBuffer.setSize(juce::jmax(numInputs, numOutputs), juce::jmax(1, maximumBlockSize));
+
+    setParams();
+}
+
+template <typename Processing>
+void PluginProcessor::processInDoublePrecision(juce::AudioBuffer<float>& buffer, Processing&& processing)
+{
+    doubleBuffer.makeCopyOf(buffer, true);
+    processing(doubleBuffer);
+    buffer.makeCopyOf(doubleBuffer, true);
+}
+
+void PluginProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    processInDoublePrecision(buffer, [&](juce::AudioBuffer<double>& block) { processBlock(block, midi); });
+}
+
+void PluginProcessor::processBlockBypassed(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    processInDoublePrecision(buffer,
+                             [&](juce::AudioBuffer<double>& block) { processBlockBypassed(block, midi); });
+}
+
+void PluginProcessor::processBlockBypassed(juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)
+{
+    QVProcessor::processBlockBypassed(buffer, midi);
+}
+
+void PluginProcessor::processBlock(juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)
+{
+    QVProcessor::processBlock(buffer, midi);
+    setParams();
+
+    if (routing->bypassed())
+    {
+        processBlockBypassed(buffer, midi);
+        return;
+    }
+
+    juce::dsp::AudioBlock<double> block(buffer);
+    const juce::dsp::ProcessContextReplacing<double> context(block);
+    if (buffer.getNumSamples() > 0)
+        inputGain.process(context);
+
+    // A mono input has no side: encoding the copy of one channel would silence the right
+    // output, so mid/side needs two real input channels.
+    const auto midSide = routing->midSide() && getTotalNumInputChannels() == 2 &&
+                         getTotalNumOutputChannels() == 2 && buffer.getNumChannels() >= 2;
+    if (midSide)
+        MidSideTransform::apply(buffer);
+    graph.process(buffer, midi);
+    if (midSide)
+        MidSideTransform::apply(buffer);
+
+    if (buffer.getNumSamples() > 0)
+        outputGain.process(context);
+}
+
+void PluginProcessor::setParams()
+{
+    inputGain.setGainLinear(routing->input());
+    outputGain.setGainLinear(routing->output());
+    routing->routeToGraph();
+}
+
+bool PluginProcessor::supportsDoublePrecisionProcessing() const
+{
+    return true;
+}
+
+void PluginProcessor::reset()
+{
+    graph.reset();
+    inputGain.reset();
+    outputGain.reset();
+    QVProcessor::reset();
+}
+
+juce::AudioProcessorParameter* PluginProcessor::getBypassParameter() const
+{
+    const auto& parameters = getParameters();
+    return parameters.isEmpty() ? nullptr : parameters.getLast();
+}
+
+juce::AudioProcessorEditor* PluginProcessor::createEditor()
+{
+    return QVProcessor::createEditor();
+}
+
+juce::AudioProcessorValueTreeState::ParameterLayout PluginProcessor::createParameters()
+{
+    return VentrexParameterLayout::create();
+}
+
+void PluginProcessor::valueTreeRedirected(juce::ValueTree&)
+{
+    // The editor's gain read-outs follow gestures; a replaced state moved both gains.
+    for (const auto* id : {"input", "output"})
+        if (auto* parameter = valueTreeState->getParameter(id))
+        {
+            parameter->beginChangeGesture();
+            parameter->endChangeGesture();
+        }
+}
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new PluginProcessor();
+}

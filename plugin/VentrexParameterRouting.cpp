@@ -1,0 +1,83 @@
+#include "VentrexParameterRouting.h"
+
+namespace
+{
+const std::atomic<float>* valueOf(juce::AudioProcessorValueTreeState& parameters, const juce::String& id)
+{
+    auto* value = parameters.getRawParameterValue(id);
+    jassert(value != nullptr);
+    return value;
+}
+
+std::array<const std::atomic<float>*, 2> channelValues(juce::AudioProcessorValueTreeState& parameters,
+                                                       const juce::String& id)
+{
+    return {valueOf(parameters, id + "1"), valueOf(parameters, id + "2")};
+}
+} // namespace
+
+VentrexParameterRouting::VentrexParameterRouting(juce::AudioProcessorValueTreeState& parameters,
+                                                 VentrexGraph& graphToDrive)
+    : inputValue(valueOf(parameters, "input")), outputValue(valueOf(parameters, "output")),
+      bypassValue(valueOf(parameters, "bypass")), midSideValue(valueOf(parameters, "midSide")),
+      unitSelection(channelValues(parameters, "amp")), krx1Switch(channelValues(parameters, "bypass")),
+      ostrineSwitch(channelValues(parameters, "bypassOstrine")), graph(graphToDrive)
+{
+    addRoutes(parameters, graph.krx1Module,
+              {{"preamp", "preamp"},
+               {"buzz", "buzz"},
+               {"punch", "punch"},
+               {"crunch", "crunch"},
+               {"drive", "drive"},
+               {"low", "low"},
+               {"high", "high"},
+               {"level", "level"},
+               {"mix", "mix"},
+               {"phase", "phase"}});
+    addRoutes(parameters, graph.ostrineModule,
+              {{"sideSelector", "sideSelector"},
+               {"presenceDrive", "presenceDrive"},
+               {"amplifierDrive", "amplifierDrive"},
+               {"midBoostI", "midBoostI"},
+               {"midBoostII", "midBoostII"},
+               {"lowDrive", "lowDrive"},
+               {"cleanAmp", "cleanAmp"},
+               {"brightSwitch", "brightSwitch"},
+               {"vintageTube", "vintageTube"},
+               {"speakerEdge", "speakerEdge"},
+               {"closeMiking", "closeMiking"},
+               {"high", "highOstrine"},
+               {"output", "output"},
+               {"mix", "mixOstrine"},
+               {"phase", "phaseOstrine"}});
+}
+
+template <typename Module>
+void VentrexParameterRouting::addRoutes(
+    juce::AudioProcessorValueTreeState& parameters, const Module& module,
+    std::initializer_list<std::pair<const char*, const char*>> labelsAndIds)
+{
+    for (const auto& [label, id] : labelsAndIds)
+        routes.push_back({{module.findControl(label, 0), module.findControl(label, 1)},
+                          channelValues(parameters, id),
+                          juce::String(label) == "sideSelector"});
+}
+
+void VentrexParameterRouting::routeToGraph() const
+{
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        const auto krx1Selected = read(unitSelection[channel]) == 0.0;
+        graph.krx1Module.unitOff.set(channel, !(read(krx1Switch[channel]) != 0.0 && krx1Selected));
+        graph.ostrineModule.unitOff.set(channel, !(read(ostrineSwitch[channel]) != 0.0 && !krx1Selected));
+    }
+
+    // The tone selector's positions run the other way round inside the unit.
+    for (const auto& route : routes)
+        for (int channel = 0; channel < 2; ++channel)
+            if (auto* control = route.controls[channel])
+            {
+                const auto raw = read(route.values[channel]);
+                *control = route.selectorReversed ? 2.0 - raw : raw;
+            }
+}

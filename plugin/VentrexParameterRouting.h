@@ -1,0 +1,52 @@
+#pragma once
+
+#include "VentrexGraph.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <atomic>
+#include <vector>
+
+// Carries the parameter values into the gain targets, the unit on/off flags and the unit
+// controls. Every parameter value and every control address is looked up once, when the
+// routing is made, so that the per-block work neither searches nor allocates.
+class VentrexParameterRouting
+{
+public:
+    VentrexParameterRouting(juce::AudioProcessorValueTreeState& parameters, VentrexGraph& graph);
+
+    // Writes the unit flags and every control of both units, channel 1 and channel 2.
+    void routeToGraph() const;
+
+    double input() const { return read(inputValue); }
+    double output() const { return read(outputValue); }
+    bool bypassed() const { return read(bypassValue) != 0.0; }
+    bool midSide() const { return read(midSideValue) != 0.0; }
+
+private:
+    using Channels = std::array<const std::atomic<float>*, 2>;
+
+    struct ControlRoute
+    {
+        std::array<double*, 2> controls;
+        Channels values;
+        bool selectorReversed;
+    };
+
+    template <typename Module>
+    void addRoutes(juce::AudioProcessorValueTreeState& parameters, const Module& module,
+                   std::initializer_list<std::pair<const char*, const char*>> labelsAndIds);
+
+    static double read(const std::atomic<float>* value) { return value->load(std::memory_order_relaxed); }
+
+    const std::atomic<float>* inputValue;
+    const std::atomic<float>* outputValue;
+    const std::atomic<float>* bypassValue;
+    const std::atomic<float>* midSideValue;
+    Channels unitSelection;
+    Channels krx1Switch;
+    Channels ostrineSwitch;
+    std::vector<ControlRoute> routes;
+    VentrexGraph& graph;
+};

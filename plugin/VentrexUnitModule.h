@@ -1,0 +1,116 @@
+#pragma once
+
+#include "MapUI.h"
+#include "dspBase.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <string>
+#include <type_traits>
+
+// One modelled unit on both channels: a DSP instance, its control map, an on/off flag and
+// an on/off envelope per channel. Index 0 serves channel 1, index 1 channel 2.
+template <typename SampleType, typename Unit> class VentrexUnitModule
+{
+    static_assert(std::is_same_v<SampleType, double>, "the generated units compute in double precision");
+
+public:
+    static constexpr int numChannels = 2;
+
+    VentrexUnitModule()
+    {
+        for (int channel = 0; channel < numChannels; ++channel)
+        {
+            auto* dsp = new Unit();
+            auto* map = maps.add(new MapUI());
+            dsp->buildUserInterface(map);
+            dsps.add(dsp);
+            envelopes.add(new juce::ADSR());
+            previousUnitOff.add(true);
+            unitOff.add(false);
+        }
+    }
+
+    // Address of a control of one channel's instance, by full path first, then by bare
+    // label; null when the unit has no such control.
+    double* findControl(const std::string& name, int channel) const
+    {
+        const auto& map = *maps.getUnchecked(channel);
+        if (const auto path = map.pathMap.find(name); path != map.pathMap.end())
+            return path->second;
+        if (const auto label = map.labelMap.find(name); label != map.labelMap.end())
+            return label->second;
+        return nullptr;
+    }
+
+    void setParam(const juce::String& name, double channel1Value, double channel2Value)
+    {
+        const auto key = name.toStdString();
+        const double values[numChannels]{channel1Value, channel2Value};
+        for (int channel = 0; channel < numChannels; ++channel)
+            if (auto* control = findControl(key, channel))
+                *control = values[channel];
+    }
+
+    // The first preparation initialises the instances; later ones only follow the rate, so
+    // the signal state and the control values carry over.
+    void prepare(double newSampleRate)
+    {
+        const auto wholeRate = static_cast<int>(newSampleRate);
+        for (auto* dsp : dsps)
+        {
+            if (sampleRate < 1.0)
+                dsp->init(wholeRate);
+            else
+                dsp->instanceConstants(wholeRate);
+        }
+        sampleRate = newSampleRate;
+        for (auto* envelope : envelopes)
+        {
+            envelope->setSampleRate(sampleRate);
+            envelope->setParameters({0.2f, 1.0f, 1.0f, 0.2f});
+        }
+    }
+
+    void reset()
+    {
+        for (auto* dsp : dsps)
+            dsp->instanceConstants(static_cast<int>(sampleRate));
+    }
+
+    void process(juce::AudioBuffer<SampleType>& buffer)
+    {
+        for (int channel = 0; channel < numChannels; ++channel)
+        {
+            if (unitOff[channel] != previousUnitOff[channel])
+            {
+                if (unitOff[channel])
+                    envelopes[channel]->noteOff();
+                else
+                    envelopes[channel]->noteOn();
+            }
+            previousUnitOff.set(channel, unitOff[channel]);
+        }
+
+        const auto numSamples = buffer.getNumSamples();
+        const auto channels = juce::jmin(buffer.getNumChannels(), numChannels);
+        for (int channel = 0; channel < channels; ++channel)
+        {
+            auto& envelope = *envelopes.getUnchecked(channel);
+            if (!envelope.isActive())
+                continue;
+
+            auto* samples = buffer.getWritePointer(channel);
+            dsps.getUnchecked(channel)->compute(numSamples, &samples, &samples);
+            for (int i = 0; i < numSamples; ++i)
+                samples[i] *= static_cast<SampleType>(envelope.getNextSample());
+        }
+    }
+
+    juce::OwnedArray<dspBase> dsps;
+    juce::OwnedArray<MapUI> maps;
+    double sampleRate = 0.0;
+    juce::Array<bool> previousUnitOff;
+    juce::Array<bool> unitOff;
+    juce::OwnedArray<juce::ADSR> envelopes;
+};
