@@ -2,6 +2,7 @@
 
 #include "QVSettings.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <system_error>
 
@@ -38,7 +39,15 @@ juce::String readReply(juce::InputStream& stream)
 }
 } // namespace
 
-QVUpdateManager::QVUpdateManager(juce::ApplicationProperties* settingsToUse) : settings(settingsToUse) {}
+QVUpdateManager::QVUpdateManager(juce::ApplicationProperties* settingsToUse, ThreadStarter starter)
+    : threadStarter(std::move(starter)), settings(settingsToUse)
+{
+}
+
+std::unique_ptr<std::thread> QVUpdateManager::startThread(std::function<void()> check)
+{
+    return std::make_unique<std::thread>(std::move(check));
+}
 
 QVUpdateManager::~QVUpdateManager()
 {
@@ -50,6 +59,8 @@ QVUpdateManager::~QVUpdateManager()
 
 juce::URL QVUpdateManager::getDefaultUrl()
 {
+    if (const char* configured = std::getenv("VENTREX_UPDATE_URL"); configured != nullptr && *configured != 0)
+        return juce::URL(juce::String(juce::CharPointer_UTF8(configured)));
     return juce::URL(juce::String("https://") + VENTREX_UPDATE_HOST + versionPath);
 }
 
@@ -69,7 +80,7 @@ void QVUpdateManager::checkForUpdates(const juce::URL& url)
 
     try
     {
-        updateThread = std::make_unique<std::thread>([this, url] { runCheck(url); });
+        updateThread = threadStarter([this, url] { runCheck(url); });
     }
     catch (const std::system_error& error)
     {

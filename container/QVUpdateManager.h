@@ -4,6 +4,7 @@
 #include <juce_events/juce_events.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -19,13 +20,19 @@ public:
     // The version document is a few bytes; anything far larger is not one.
     static constexpr int maximumReplyBytes = 64 * 1024;
 
-    explicit QVUpdateManager(juce::ApplicationProperties* settings);
+    // Starts the check thread; replaceable so that a refused thread can be tried out.
+    using ThreadStarter = std::function<std::unique_ptr<std::thread>(std::function<void()>)>;
+
+    explicit QVUpdateManager(juce::ApplicationProperties* settings,
+                             ThreadStarter threadStarter = startThread);
     ~QVUpdateManager() override;
 
     QVUpdateManager(const QVUpdateManager&) = delete;
     QVUpdateManager& operator=(const QVUpdateManager&) = delete;
 
-    // The address of the version document on the update host this build was configured with.
+    // The address of the version document on the update host this build was configured
+    // with, unless the environment's VENTREX_UPDATE_URL names another (tests point it at a
+    // server of their own).
     static juce::URL getDefaultUrl();
 
     void checkForUpdates(const juce::URL& url);
@@ -39,7 +46,10 @@ public:
     juce::String latestVersion;
 
 private:
+    static std::unique_ptr<std::thread> startThread(std::function<void()> check);
     void runCheck(const juce::URL& url);
+
+    ThreadStarter threadStarter;
 
     std::unique_ptr<std::thread> updateThread;
     juce::ApplicationProperties* settings;

@@ -4,6 +4,7 @@
 #include "QVSettings.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -202,9 +203,38 @@ TEST_F(UpdateCheckTest, NotStartedIsVoidAndSetSeenSavesFalse)
     EXPECT_EQ(savedFlag(), std::optional<bool>(false));
 }
 
-TEST(QVUpdateManager, DefaultAddressIsTheVersionDocumentOverHttps)
+TEST_F(UpdateCheckTest, RefusedThreadLeavesStatusZeroAndSaysSo)
 {
+    ErrorCapture errors;
+    QVUpdateManager manager(
+        &properties,
+        [](std::function<void()>) -> std::unique_ptr<std::thread>
+        { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); });
+    manager.checkForUpdates(juce::URL("http://127.0.0.1:9/VentrexRackcurrentVersion.json"));
+    pumpMessages(50);
+    EXPECT_EQ(static_cast<int>(manager.updateStatus.getValue()), 0);
+    EXPECT_FALSE(manager.updateStatus.getValue().isVoid());
+    EXPECT_TRUE(
+        juce::String(errors.text()).startsWith("checkForUpdates: Unable to start the update check thread: "));
+    EXPECT_TRUE(juce::String(errors.text()).endsWith("\n"));
+}
+
+TEST(QVUpdateManager, DefaultAddressIsTheVersionDocumentOverHttpsUnlessTheEnvironmentNamesOne)
+{
+    const char* previous = std::getenv("VENTREX_UPDATE_URL");
+    const std::string saved = previous != nullptr ? previous : "";
+
+    unsetenv("VENTREX_UPDATE_URL");
     const auto url = QVUpdateManager::getDefaultUrl().toString(true);
     EXPECT_TRUE(url.startsWith("https://"));
     EXPECT_TRUE(url.endsWith("/VentrexRackcurrentVersion.json"));
+
+    setenv("VENTREX_UPDATE_URL", "http://127.0.0.1:9/VentrexRackcurrentVersion.json", 1);
+    EXPECT_EQ(QVUpdateManager::getDefaultUrl().toString(true),
+              "http://127.0.0.1:9/VentrexRackcurrentVersion.json");
+
+    if (previous != nullptr)
+        setenv("VENTREX_UPDATE_URL", saved.c_str(), 1);
+    else
+        unsetenv("VENTREX_UPDATE_URL");
 }
