@@ -25,6 +25,31 @@ std::complex<double> steadySineResponse(Process&& process, double f, int fs, dou
     return sum * scale / (static_cast<double>(length) * amplitude);
 }
 
+// Complex responses at several whole-hertz frequencies at once: over one second the tones are
+// orthogonal, so one run of a linear process measures them all.
+template <typename Process>
+std::vector<std::complex<double>> multiToneResponse(Process&& process, const std::vector<double>& frequencies,
+                                                    int fs, double amplitude)
+{
+    const std::size_t length = static_cast<std::size_t>(fs);
+    std::vector<double> input(2 * length, 0.0);
+    for (const double f : frequencies)
+        for (std::size_t n = 0; n < input.size(); ++n)
+            input[n] += amplitude * std::cos(2.0 * std::numbers::pi * f / fs * static_cast<double>(n));
+    const std::vector<double> output = process(input);
+
+    std::vector<std::complex<double>> responses;
+    for (const double f : frequencies)
+    {
+        const double w = 2.0 * std::numbers::pi * f / fs;
+        std::complex<double> sum = 0.0;
+        for (std::size_t n = length; n < 2 * length; ++n)
+            sum += output[n] * std::polar(1.0, -w * static_cast<double>(n));
+        responses.push_back(sum * 2.0 / (static_cast<double>(length) * amplitude));
+    }
+    return responses;
+}
+
 // Analogue prototypes evaluated on the pre-warped frequency axis of the bilinear transform.
 namespace Prototype
 {
