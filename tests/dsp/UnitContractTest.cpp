@@ -274,3 +274,55 @@ TYPED_TEST(UnitContract, StaysFiniteAndBoundedAtEveryRateAndControlExtreme)
         }
 }
 } // namespace
+
+namespace
+{
+template <typename Unit> class PhaseTurnover : public testing::Test
+{
+};
+TYPED_TEST_SUITE(PhaseTurnover, Units);
+
+TYPED_TEST(PhaseTurnover, TurnsTheWetSignalOverInAHundredthOfASecond)
+{
+    // The step 100/fs is rounded, so at some rates the ramp lands one sample late.
+    struct Case
+    {
+        int rate;
+        int samples;
+    };
+    for (const auto [rate, samples] :
+         {Case{22050, 221}, Case{44100, 441}, Case{48000, 481}, Case{96000, 960}})
+    {
+        const std::size_t settle = static_cast<std::size_t>(rate) / 2;
+        const auto before = whiteNoise(settle, 0.5, 1);
+        const auto after = whiteNoise(static_cast<std::size_t>(samples + 100), 0.5, 2);
+
+        // Only the phase ramp differs between the three, so the wet and dry parts are shared.
+        UnitRig<TypeParam> upright(rate), turning(rate), inverted(rate);
+        inverted.set("phase", 1.0);
+        for (auto* rig : {&upright, &turning, &inverted})
+            rig->run(before);
+        turning.set("phase", 1.0);
+        const auto a = upright.run(after);
+        const auto b = turning.run(after);
+        const auto c = inverted.run(after);
+
+        const double step = 100.0 / rate;
+        int checked = 0;
+        for (int n = 0; n < samples - 1; ++n)
+        {
+            const double r = 1.0 - (n + 1) * step;
+            const double factor = (2.0 * b[n] - a[n] - c[n]) / (a[n] - c[n]);
+            if (std::abs(a[n] - c[n]) > 1e-3)
+            {
+                ASSERT_NEAR(factor, r - (1.0 - r) * (1.0 - r), 1e-8) << rate << " Hz sample " << n;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, samples / 2) << rate;
+        EXPECT_NE(b[samples - 2], c[samples - 2]) << rate;
+        for (std::size_t n = static_cast<std::size_t>(samples - 1); n < after.size(); ++n)
+            ASSERT_EQ(b[n], c[n]) << rate << " Hz sample " << n;
+    }
+}
+} // namespace
