@@ -104,9 +104,10 @@ void enamel(juce::Graphics& g, juce::Rectangle<float> area, juce::Colour base, j
         g.fillRect(area.getX() + random.nextFloat() * area.getWidth(),
                    area.getY() + random.nextFloat() * area.getHeight(), 1.0f, 1.0f);
     }
-    // A soft sheen where the light falls, darker away from it.
+    // A soft sheen from the light above; it varies only down the plate, so
+    // controls cut out at one height match wherever they are placed.
     g.setGradientFill(juce::ColourGradient(juce::Colours::white.withAlpha(0.08f), area.getTopLeft(),
-                                           juce::Colours::black.withAlpha(0.12f), area.getBottomRight(),
+                                           juce::Colours::black.withAlpha(0.12f), area.getBottomLeft(),
                                            false));
     g.fillRect(area);
 }

@@ -198,7 +198,6 @@ juce::Image OstrineFace::paintBare(int channel, const State& state) const
     print(g, "BYPASS", footswitch.toFloat().withY(footswitch.getY() - 22.0f).withHeight(16.0f),
           Fonts::bold(12.0f), ink, juce::Justification::centred, 0.15f);
 
-    face::channelBadge(g, {1890.0f, 168.0f, 52.0f, 18.0f}, channel, plateColour, ink);
     return image;
 }
 

@@ -96,14 +96,16 @@ void paintTopPanel(juce::Graphics& g, juce::Rectangle<float> panel)
     {
         const auto area = place.toFloat();
         const auto centre = area.getCentre();
-        print(g, text, area.withWidth(area.getWidth() * 0.5f - rackKnobRadius - 16.0f), Fonts::bold(14.0f),
-              ink, juce::Justification::centredRight, 0.2f);
+        const auto leftOfKnob = centre.x - rackKnobRadius - 6.0f;
+        print(g, text, area.withWidth(leftOfKnob - area.getX() - 28.0f), Fonts::bold(13.0f), ink,
+              juce::Justification::centredRight, 0.1f);
         paintScale(g, centre, rackKnobRadius + 3.0f, rackKnobRadius + 7.0f, 11, ink, true);
-        const auto right = area.withTrimmedLeft(area.getWidth() * 0.5f + rackKnobRadius + 12.0f);
-        print(g, "-INF", right.withHeight(area.getHeight() * 0.5f).translated(0.0f, area.getHeight() * 0.5f),
-              Fonts::medium(10.0f), ink.withAlpha(0.7f), juce::Justification::centredLeft, 0.05f);
-        print(g, "+12 dB", right.withHeight(area.getHeight() * 0.5f), Fonts::medium(10.0f),
-              ink.withAlpha(0.7f), juce::Justification::centredLeft, 0.05f);
+        // The scale's ends, at 7 and 5 o'clock.
+        const auto lower = area.withTrimmedTop(area.getHeight() * 0.55f);
+        print(g, "-INF", lower.withX(leftOfKnob - 28.0f).withWidth(26.0f), Fonts::medium(10.0f),
+              ink.withAlpha(0.75f), juce::Justification::centredRight, 0.05f);
+        print(g, "+12 dB", lower.withX(centre.x + rackKnobRadius + 8.0f).withWidth(50.0f),
+              Fonts::medium(10.0f), ink.withAlpha(0.75f), juce::Justification::centredLeft, 0.05f);
     }
 }
 
