@@ -234,7 +234,9 @@ void FrameIcons::addAboutLogo(PictureSet& pictures) const
                  icon(600, 172,
                       [](juce::Graphics& g, juce::Rectangle<float> area)
                       {
-                          monogram(g, area.withWidth(150.0f).reduced(14.0f));
+                          monogram(g, juce::Rectangle<float>(150.0f, 150.0f)
+                                          .withCentre({80.0f, area.getCentreY()})
+                                          .reduced(8.0f));
                           const auto words = area.withTrimmedLeft(170.0f);
                           print(g, "VENTREX", words.withHeight(100.0f).translated(0.0f, 14.0f),
                                 Fonts::bold(84.0f), cream, juce::Justification::centredLeft, 0.04f);
