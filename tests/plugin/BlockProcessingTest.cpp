@@ -1,0 +1,427 @@
+#include "ProcessorHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+using Layout = ProcessorHarness::Layout;
+constexpr double rate = 48000.0;
+constexpr int gainRampSamples = 960;      // 0.02 s at 48 kHz
+constexpr int envelopeRampSamples = 9600; // 0.2 s at 48 kHz
+
+std::vector<std::vector<double>> stereoInput(int numSamples)
+{
+    return {sine(numSamples, 220.0, rate, 0.5), sine(numSamples, 330.0, rate, 0.25)};
+}
+
+// Lets the gain glides of the first preparation finish.
+void settle(ProcessorHarness& harness)
+{
+    harness.runSilence(2 * gainRampSamples);
+}
+} // namespace
+
+TEST(PluginProcessorTest, NameAndLatency)
+{
+    ProcessorHarness harness;
+    EXPECT_EQ(harness.processor->getName(), "QV Ventrex Rack");
+    EXPECT_EQ(harness.processor->getLatencySamples(), 0);
+    harness.processor->prepareToPlay(96000.0, 64);
+    EXPECT_EQ(harness.processor->getLatencySamples(), 0);
+}
+
+struct LayoutCase
+{
+    juce::AudioChannelSet input;
+    juce::AudioChannelSet output;
+    bool accepted;
+};
+
+class BusLayoutTest : public testing::TestWithParam<LayoutCase>
+{
+};
+
+TEST_P(BusLayoutTest, AcceptsOnlyMonoAndStereoLayouts)
+{
+    PluginProcessor processor;
+    juce::AudioProcessor::BusesLayout layout;
+    layout.inputBuses.add(GetParam().input);
+    layout.outputBuses.add(GetParam().output);
+    EXPECT_EQ(processor.checkBusesLayoutSupported(layout), GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, BusLayoutTest,
+    testing::Values(LayoutCase{juce::AudioChannelSet::mono(), juce::AudioChannelSet::mono(), true},
+                    LayoutCase{juce::AudioChannelSet::mono(), juce::AudioChannelSet::stereo(), true},
+                    LayoutCase{juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo(), true},
+                    LayoutCase{juce::AudioChannelSet::stereo(), juce::AudioChannelSet::mono(), false},
+                    LayoutCase{juce::AudioChannelSet::disabled(), juce::AudioChannelSet::stereo(), false},
+                    LayoutCase{juce::AudioChannelSet::mono(), juce::AudioChannelSet::disabled(), false},
+                    LayoutCase{juce::AudioChannelSet::stereo(), juce::AudioChannelSet::create5point1(),
+                               false}));
+
+namespace
+{
+struct FakePlayHead final : juce::AudioPlayHead
+{
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        if (!hasPosition)
+            return {};
+        PositionInfo info;
+        info.setIsPlaying(playing);
+        return info;
+    }
+
+    bool hasPosition = true;
+    bool playing = false;
+};
+
+struct CountingProcessor final : PluginProcessor
+{
+    void reset() override
+    {
+        ++resets;
+        PluginProcessor::reset();
+    }
+    int resets = 0;
+};
+} // namespace
+
+TEST(TransportTest, ResetsOnceEachTimeTheTransportStarts)
+{
+    CountingProcessor processor;
+    processor.prepareToPlay(rate, 64);
+    FakePlayHead playHead;
+    processor.setPlayHead(&playHead);
+
+    struct Step
+    {
+        bool hasPosition;
+        bool playing;
+        int resetsAfter;
+    };
+    const Step steps[] = {{true, false, 0}, {true, true, 1},  {true, true, 1}, {true, false, 1},
+                          {true, true, 2},  {false, true, 2}, {true, true, 3}};
+
+    juce::AudioBuffer<double> buffer(2, 64);
+    juce::MidiBuffer midi;
+    for (const auto& step : steps)
+    {
+        playHead.hasPosition = step.hasPosition;
+        playHead.playing = step.playing;
+        buffer.clear();
+        processor.processBlock(buffer, midi);
+        EXPECT_EQ(processor.resets, step.resetsAfter);
+    }
+
+    processor.setPlayHead(nullptr);
+    processor.processBlock(buffer, midi);
+    playHead.playing = true;
+    processor.setPlayHead(&playHead);
+    processor.processBlock(buffer, midi);
+    EXPECT_EQ(processor.resets, 4) << "a missing play head counts as a stopped transport";
+}
+
+TEST(BypassTest, OutputEqualsInputWhateverTheSettings)
+{
+    ProcessorHarness harness;
+    for (const auto& [id, value] : std::initializer_list<std::pair<const char*, float>>{{"input", 2.0f},
+                                                                                        {"output", 0.5f},
+                                                                                        {"midSide", 1.0f},
+                                                                                        {"amp1", 0.0f},
+                                                                                        {"drive1", 1.0f},
+                                                                                        {"bypass", 1.0f}})
+        harness.set(id, value);
+
+    const auto input = stereoInput(3000);
+    EXPECT_EQ(harness.run(input, 256), input);
+
+    // Single-precision blocks take the same path through the double buffer.
+    juce::AudioBuffer<float> buffer(2, 256);
+    for (int i = 0; i < 256; ++i)
+    {
+        buffer.setSample(0, i, static_cast<float>(input[0][static_cast<size_t>(i)]));
+        buffer.setSample(1, i, -0.125f);
+    }
+    juce::AudioBuffer<float> original(buffer);
+    juce::MidiBuffer midi;
+    harness.processor->processBlock(buffer, midi);
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < 256; ++i)
+            ASSERT_EQ(buffer.getSample(channel, i), original.getSample(channel, i));
+
+    harness.processor->processBlockBypassed(buffer, midi);
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ(buffer.getSample(0, i), original.getSample(0, i));
+}
+
+TEST(BypassTest, DryPathIsDelayedByTheReportedLatency)
+{
+    ProcessorHarness harness;
+    constexpr int latency = 100;
+    harness.processor->setLatencySamples(latency);
+    harness.processor->QVProcessor::prepareToPlay(rate, 512);
+
+    const auto input = sine(512, 440.0, rate, 0.5);
+    juce::AudioBuffer<double> buffer(2, 512);
+    for (int channel = 0; channel < 2; ++channel)
+        buffer.copyFrom(channel, 0, input.data(), 512);
+    juce::MidiBuffer midi;
+    harness.processor->processBlockBypassed(buffer, midi);
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < 512; ++i)
+            ASSERT_EQ(buffer.getSample(channel, i),
+                      i < latency ? 0.0 : input[static_cast<size_t>(i - latency)])
+                << channel << " " << i;
+}
+
+TEST(GainTest, BothGainsGlideFromSilenceOverTheirRampAfterTheFirstPreparation)
+{
+    ProcessorHarness harness;
+    harness.switchUnitsOff();
+
+    const auto input = stereoInput(2 * gainRampSamples);
+    const auto output = harness.run(input, 100);
+    for (size_t i = 0; i < input[0].size(); ++i)
+    {
+        const auto gain = std::min(1.0, static_cast<double>(i + 1) / gainRampSamples);
+        ASSERT_NEAR(output[0][i], input[0][i] * gain * gain, 1e-12) << i;
+    }
+    EXPECT_EQ(output[0].back(), input[0].back());
+}
+
+TEST(GainTest, InputGainScalesTheDrySignal)
+{
+    ProcessorHarness harness;
+    harness.switchUnitsOff();
+    settle(harness);
+    harness.set("input", 2.0f);
+    harness.runSilence(gainRampSamples);
+
+    const auto input = stereoInput(1000);
+    const auto output = harness.run(input);
+    for (size_t channel = 0; channel < 2; ++channel)
+        for (size_t i = 0; i < input[0].size(); ++i)
+            ASSERT_EQ(output[channel][i], 2.0 * input[channel][i]);
+}
+
+TEST(GainTest, OutputAtZeroIsSilent)
+{
+    ProcessorHarness harness;
+    settle(harness);
+    harness.set("output", 0.0f);
+    harness.runSilence(gainRampSamples);
+    for (const auto& channel : harness.run(stereoInput(1000)))
+        for (const auto sample : channel)
+            ASSERT_EQ(sample, 0.0);
+}
+
+TEST(ChannelTest, UnitsOffPassTheInputBitForBit)
+{
+    for (const auto layout : {Layout::monoToMono, Layout::stereoToStereo})
+    {
+        ProcessorHarness harness(layout);
+        harness.switchUnitsOff();
+        harness.set("ampLink", 0.0f);
+        settle(harness);
+        const auto input = stereoInput(2000);
+        const auto output = harness.run(input);
+        for (size_t channel = 0; channel < output.size(); ++channel)
+            EXPECT_EQ(output[channel], input[channel]);
+    }
+}
+
+TEST(ChannelTest, MonoInputFeedsBothOutputChannels)
+{
+    ProcessorHarness harness(Layout::monoToStereo);
+    settle(harness);
+    harness.runSilence(envelopeRampSamples);
+
+    // Whatever the host left in the second channel must not reach the units.
+    const auto input = sine(1024, 220.0, rate, 0.5);
+    juce::AudioBuffer<double> buffer(2, 1024);
+    buffer.copyFrom(0, 0, input.data(), 1024);
+    juce::FloatVectorOperations::fill(buffer.getWritePointer(1), 0.75, 1024);
+    juce::MidiBuffer midi;
+    harness.processor->processBlock(buffer, midi);
+
+    double energy = 0.0;
+    for (int i = 0; i < 1024; ++i)
+    {
+        ASSERT_EQ(buffer.getSample(1, i), buffer.getSample(0, i)) << i;
+        energy += buffer.getSample(0, i) * buffer.getSample(0, i);
+    }
+    EXPECT_GT(energy, 0.0);
+}
+
+TEST(MidSideTest, TwiceAppliedTransformRestoresLeftAndRight)
+{
+    ProcessorHarness harness;
+    harness.switchUnitsOff();
+    harness.set("midSide", 1.0f);
+    settle(harness);
+    const auto input = stereoInput(2000);
+    const auto output = harness.run(input);
+    for (size_t channel = 0; channel < 2; ++channel)
+        for (size_t i = 0; i < input[0].size(); ++i)
+            ASSERT_NEAR(output[channel][i], input[channel][i], 1e-15);
+}
+
+TEST(MidSideTest, UnitOfChannelOneProcessesTheMidSignalOnly)
+{
+    ProcessorHarness harness;
+    harness.set("bypassOstrine2", 0.0f);
+    harness.set("midSide", 1.0f);
+    settle(harness);
+
+    const auto input = stereoInput(4000);
+    const auto output = harness.run(input);
+    double midChange = 0.0;
+    for (size_t i = 0; i < input[0].size(); ++i)
+    {
+        const auto side = (input[0][i] - input[1][i]) / std::sqrt(2.0);
+        const auto mid = (input[0][i] + input[1][i]) / std::sqrt(2.0);
+        ASSERT_NEAR((output[0][i] - output[1][i]) / std::sqrt(2.0), side, 1e-12) << i;
+        midChange += std::abs((output[0][i] + output[1][i]) / std::sqrt(2.0) - mid);
+    }
+    EXPECT_GT(midChange, 1.0);
+}
+
+// A mono input has no side signal: mid/side must not change anything, with one output
+// channel or two.
+TEST(MidSideTest, HasNoEffectWithAMonoInput)
+{
+    for (const auto layout : {Layout::monoToMono, Layout::monoToStereo})
+    {
+        ProcessorHarness plain(layout);
+        ProcessorHarness midSide(layout);
+        midSide.set("midSide", 1.0f);
+        const std::vector<std::vector<double>> input{sine(12000, 220.0, rate, 0.5)};
+        const auto expected = plain.run(input);
+        const auto output = midSide.run(input);
+        EXPECT_EQ(output, expected);
+        if (layout == Layout::monoToStereo)
+        {
+            EXPECT_EQ(output[1], output[0]);
+            EXPECT_GT(std::abs(output[1][11000]) + std::abs(output[1][11500]), 0.0);
+        }
+    }
+}
+
+struct SelectionCase
+{
+    float amp;
+    float krx1Switch;
+    float ostrineSwitch;
+    bool krx1Off;
+    bool ostrineOff;
+};
+
+class UnitSelectionTest : public testing::TestWithParam<SelectionCase>
+{
+};
+
+TEST_P(UnitSelectionTest, ASelectedUnitRunsOnlyWithItsOwnSwitchOn)
+{
+    const auto& selection = GetParam();
+    ProcessorHarness harness;
+    harness.set("amp1", selection.amp);
+    harness.set("bypass1", selection.krx1Switch);
+    harness.set("bypassOstrine1", selection.ostrineSwitch);
+    harness.runSilence(64);
+    const auto& graph = harness.processor->graph;
+    EXPECT_EQ(graph.krx1Module.unitOff[0], selection.krx1Off);
+    EXPECT_EQ(graph.ostrineModule.unitOff[0], selection.ostrineOff);
+    EXPECT_FALSE(graph.ostrineModule.unitOff[1]) << "channel 2 keeps its defaults";
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, UnitSelectionTest,
+                         testing::Values(SelectionCase{0.0f, 1.0f, 1.0f, false, true},
+                                         SelectionCase{0.0f, 0.0f, 1.0f, true, true},
+                                         SelectionCase{1.0f, 1.0f, 1.0f, true, false},
+                                         SelectionCase{1.0f, 1.0f, 0.0f, true, true},
+                                         SelectionCase{1.0f, 0.0f, 1.0f, true, false}));
+
+struct RouteCase
+{
+    const char* channel1Id;
+    float channel1Raw;
+    const char* channel2Id;
+    float channel2Raw;
+    bool krx1;
+    const char* label;
+    double channel1Control;
+    double channel2Control;
+};
+
+class ControlRouteTest : public testing::TestWithParam<RouteCase>
+{
+};
+
+TEST_P(ControlRouteTest, EveryBlockWritesBothChannelsControls)
+{
+    const auto& route = GetParam();
+    ProcessorHarness harness;
+    harness.set(route.channel1Id, route.channel1Raw);
+    harness.set(route.channel2Id, route.channel2Raw);
+    harness.runSilence(16);
+
+    const auto& graph = harness.processor->graph;
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        auto* control = route.krx1 ? graph.krx1Module.findControl(route.label, channel)
+                                   : graph.ostrineModule.findControl(route.label, channel);
+        ASSERT_NE(control, nullptr);
+        // The parameters hold their values to single precision.
+        EXPECT_NEAR(*control, channel == 0 ? route.channel1Control : route.channel2Control, 1e-7);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, ControlRouteTest,
+    testing::Values(RouteCase{"sideSelector1", 0.0f, "sideSelector2", 2.0f, false, "sideSelector", 2.0, 0.0},
+                    RouteCase{"sideSelector1", 1.0f, "sideSelector2", 1.0f, false, "sideSelector", 1.0, 1.0},
+                    RouteCase{"drive1", 0.25f, "drive2", 0.75f, true, "drive", 0.25, 0.75},
+                    RouteCase{"high1", -0.5f, "high2", 0.5f, true, "high", -0.5, 0.5},
+                    RouteCase{"highOstrine1", 0.25f, "highOstrine2", 0.5f, false, "high", 0.25, 0.5},
+                    RouteCase{"output1", 0.125f, "output2", 0.0f, false, "output", 0.125, 0.0},
+                    RouteCase{"phaseOstrine1", 1.0f, "phaseOstrine2", 0.0f, false, "phase", 1.0, 0.0},
+                    RouteCase{"phase1", 0.0f, "phase2", 1.0f, true, "phase", 0.0, 1.0}));
+
+TEST(ControlRouteTest, ControlsWrittenByHandAreOverwrittenByTheNextBlock)
+{
+    ProcessorHarness harness;
+    *harness.processor->graph.krx1Module.findControl("drive", 0) = 0.9;
+    harness.runSilence(16);
+    EXPECT_EQ(*harness.processor->graph.krx1Module.findControl("drive", 0), 0.0);
+}
+
+TEST(PreparationTest, UnitsReceiveTheRateAsAWholeNumber)
+{
+    ProcessorHarness harness(Layout::stereoToStereo, 44100.9);
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        EXPECT_EQ(harness.processor->graph.krx1Module.dsps[channel]->getSampleRate(), 44100);
+        EXPECT_EQ(harness.processor->graph.ostrineModule.dsps[channel]->getSampleRate(), 44100);
+    }
+}
+
+TEST(PreparationTest, ASecondPreparationKeepsTheUnitsRinging)
+{
+    const std::vector<std::vector<double>> loud{sine(12000, 110.0, rate, 0.9), sine(12000, 110.0, rate, 0.9)};
+    ProcessorHarness harness;
+    harness.run(loud);
+    harness.processor->prepareToPlay(rate, 512);
+    const auto tail = harness.runSilence(64);
+
+    ProcessorHarness silent;
+    const auto fromRest = silent.runSilence(64);
+
+    EXPECT_NE(tail[0][0], 0.0) << "the filter memories carried over";
+    EXPECT_EQ(fromRest[0][0], 0.0);
+}

@@ -1,0 +1,276 @@
+#include "ProcessorHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+juce::MemoryBlock stateOf(PluginProcessor& processor)
+{
+    juce::MemoryBlock block;
+    processor.getStateInformation(block);
+    return block;
+}
+
+juce::MemoryBlock blobOf(const juce::String& xml)
+{
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary(*juce::parseXML(xml), block);
+    return block;
+}
+
+void setRaw(PluginProcessor& processor, const juce::String& id, float raw)
+{
+    auto* parameter = processor.valueTreeState->getParameter(id);
+    parameter->setValueNotifyingHost(parameter->convertTo0to1(raw));
+}
+
+float rawOf(PluginProcessor& processor, const juce::String& id)
+{
+    return processor.valueTreeState->getRawParameterValue(id)->load();
+}
+
+class HostStateTest : public testing::Test
+{
+protected:
+    PluginProcessor processor;
+};
+} // namespace
+
+TEST_F(HostStateTest, BlobIsBinaryXmlOnOneLine)
+{
+    processor.presetPath = "/presets/User/Crunch.preset";
+    const auto blob = stateOf(processor);
+    const auto* bytes = static_cast<const juce::uint8*>(blob.getData());
+    const auto size = blob.getSize();
+
+    ASSERT_GT(size, 9u);
+    EXPECT_EQ(juce::String::toHexString(bytes, 4, 1), "56 43 32 21");
+    EXPECT_EQ(juce::ByteOrder::littleEndianInt(bytes + 4), size - 9);
+    EXPECT_EQ(bytes[size - 1], 0);
+
+    const juce::String text(juce::CharPointer_UTF8(reinterpret_cast<const char*>(bytes + 8)));
+    EXPECT_FALSE(text.containsAnyOf("\r\n"));
+    EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <Parameters presetName=\"\" "
+                                "companyName=\"Quovane\" pluginName=\"QVVentrexRack\" version=\"1.0.1\" "
+                                "presetPath=\"/presets/User/Crunch.preset\"><PARAM id="))
+        << text;
+    EXPECT_EQ(text.length(), static_cast<int>(size - 9));
+    EXPECT_FALSE(processor.valueTreeState->state.hasProperty("presetPath")) << "the live state is untouched";
+}
+
+TEST_F(HostStateTest, SaveThenRestoreOnAFreshInstance)
+{
+    setRaw(processor, "drive2", 0.625f);
+    setRaw(processor, "amp1", 0.0f);
+    setRaw(processor, "sideSelector1", 2.0f);
+    setRaw(processor, "bypass", 1.0f);
+    processor.valueTreeState->state.setProperty("presetName", "Crunch", nullptr);
+    processor.presetPath = "$FACTORY/Crunch.preset";
+    const auto blob = stateOf(processor);
+
+    PluginProcessor restored;
+    restored.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
+    for (auto* parameter : processor.getParameters())
+    {
+        const auto id = dynamic_cast<juce::RangedAudioParameter*>(parameter)->getParameterID();
+        EXPECT_EQ(rawOf(restored, id), rawOf(processor, id)) << id;
+    }
+    EXPECT_NEAR(rawOf(restored, "drive2"), 0.625f, 1e-6f);
+    EXPECT_EQ(restored.valueTreeState->state["presetName"].toString(), "Crunch");
+    EXPECT_EQ(restored.presetPath.toString(), "$FACTORY/Crunch.preset");
+    EXPECT_FALSE(restored.valueTreeState->state.hasProperty("presetPath"));
+}
+
+TEST_F(HostStateTest, RootTagInAnyLetterCaseIsRestored)
+{
+    const auto blob = blobOf("<parameters presetName=\"Lower\" presetPath=\"/a/b.preset\">"
+                             "<PARAM id=\"drive1\" value=\"0.5\"/></parameters>");
+    processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
+    EXPECT_NEAR(rawOf(processor, "drive1"), 0.5f, 1e-6f);
+    EXPECT_EQ(processor.presetPath.toString(), "/a/b.preset");
+}
+
+TEST_F(HostStateTest, MissingPresetPathLeavesThePathEmpty)
+{
+    processor.presetPath = "/old/path.preset";
+    const auto blob = blobOf("<Parameters><PARAM id=\"drive1\" value=\"0.25\"/></Parameters>");
+    processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
+    EXPECT_NEAR(rawOf(processor, "drive1"), 0.25f, 1e-6f);
+    EXPECT_EQ(processor.presetPath.toString(), "");
+}
+
+TEST_F(HostStateTest, InvalidBlobsChangeNothing)
+{
+    setRaw(processor, "drive1", 0.75f);
+    processor.presetPath = "/kept.preset";
+
+    auto wrongMagic =
+        blobOf("<Parameters presetPath=\"/x\"><PARAM id=\"drive1\" value=\"0.1\"/></Parameters>");
+    static_cast<char*>(wrongMagic.getData())[0] = 'X';
+    auto zeroLength =
+        blobOf("<Parameters presetPath=\"/x\"><PARAM id=\"drive1\" value=\"0.1\"/></Parameters>");
+    juce::zeromem(static_cast<char*>(zeroLength.getData()) + 4, 4);
+    const auto otherRoot = blobOf("<Other presetPath=\"/x\"><PARAM id=\"drive1\" value=\"0.1\"/></Other>");
+    juce::MemoryBlock notXml;
+    notXml.append("VC2!", 4);
+    const juce::uint32 length = 9;
+    notXml.append(&length, 4);
+    notXml.append("not xml\0", 9);
+    const juce::MemoryBlock tiny("VC2!\x01\x00\x00", 8);
+
+    for (const auto* blob : std::initializer_list<const juce::MemoryBlock*>{&wrongMagic, &zeroLength,
+                                                                            &otherRoot, &notXml, &tiny})
+    {
+        processor.setStateInformation(blob->getData(), static_cast<int>(blob->getSize()));
+        EXPECT_EQ(rawOf(processor, "drive1"), 0.75f);
+        EXPECT_EQ(processor.presetPath.toString(), "/kept.preset");
+    }
+    processor.setStateInformation(nullptr, 0);
+    EXPECT_EQ(rawOf(processor, "drive1"), 0.75f);
+}
+
+TEST_F(HostStateTest, StoredLengthBeyondTheBytesPresentReadsWhatIsThere)
+{
+    auto blob = blobOf("<Parameters><PARAM id=\"drive1\" value=\"0.5\"/></Parameters>");
+    const juce::uint32 tooLong = 100000;
+    blob.copyFrom(&tooLong, 4, 4);
+    processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
+    EXPECT_NEAR(rawOf(processor, "drive1"), 0.5f, 1e-6f);
+}
+
+namespace
+{
+struct GestureRecorder final : juce::AudioProcessorParameter::Listener
+{
+    void parameterValueChanged(int, float) override {}
+    void parameterGestureChanged(int index, bool starting) override
+    {
+        events.add(juce::String(index) + (starting ? " begin" : " end"));
+    }
+    juce::StringArray events;
+};
+} // namespace
+
+TEST_F(HostStateTest, ReplacedStateClosesAGestureOnBothGains)
+{
+    GestureRecorder recorder;
+    auto* input = processor.valueTreeState->getParameter("input");
+    auto* output = processor.valueTreeState->getParameter("output");
+    input->addListener(&recorder);
+    output->addListener(&recorder);
+
+    const auto blob = stateOf(processor);
+    processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
+    EXPECT_EQ(recorder.events, juce::StringArray({"0 begin", "0 end", "1 begin", "1 end"}));
+
+    input->removeListener(&recorder);
+    output->removeListener(&recorder);
+}
+
+namespace
+{
+struct PathListener final : juce::Value::Listener
+{
+    void valueChanged(juce::Value& value) override
+    {
+        onMessageThread = onMessageThread && juce::MessageManager::getInstance()->isThisTheMessageThread();
+        ++calls;
+        last = value.toString();
+    }
+    int calls = 0;
+    bool onMessageThread = true;
+    juce::String last;
+};
+} // namespace
+
+// The host may save and restore on its own thread while the preset bar reads the path.
+TEST_F(HostStateTest, PresetPathMayBeRestoredOnAnotherThread)
+{
+    dispatchMessagesFor(50);
+    juce::Value boundLikeThePresetManager;
+    boundLikeThePresetManager.referTo(processor.presetPath);
+    PathListener listener;
+    boundLikeThePresetManager.addListener(&listener);
+
+    const auto first = blobOf("<Parameters presetPath=\"/first.preset\"/>");
+    const auto second = blobOf("<Parameters presetPath=\"/second/path.preset\"/>");
+    std::atomic<bool> done{false};
+    std::thread host(
+        [&]
+        {
+            for (int i = 0; i < 200; ++i)
+            {
+                const auto& blob = i % 2 == 0 ? first : second;
+                processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
+                juce::MemoryBlock saved;
+                processor.getStateInformation(saved);
+            }
+            done = true;
+        });
+    while (!done)
+    {
+        const auto path = boundLikeThePresetManager.toString();
+        ASSERT_TRUE(path.isEmpty() || path == "/first.preset" || path == "/second/path.preset") << path;
+    }
+    host.join();
+    dispatchMessagesFor(100);
+
+    EXPECT_GE(listener.calls, 1);
+    EXPECT_TRUE(listener.onMessageThread);
+    EXPECT_EQ(listener.last, "/second/path.preset");
+    EXPECT_EQ(processor.presetPath.toString(), "/second/path.preset");
+    boundLikeThePresetManager.removeListener(&listener);
+}
+
+TEST_F(HostStateTest, HelpTextsReachEveryListenerUnchanged)
+{
+    struct Collector final : juce::ActionListener
+    {
+        void actionListenerCallback(const juce::String& message) override { messages.add(message); }
+        juce::StringArray messages;
+    } first, second;
+    processor.addActionListener(&first);
+    processor.addActionListener(&second);
+
+    processor.actionListenerCallback("Turns the drive up");
+    processor.actionListenerCallback("");
+    dispatchMessagesFor(100);
+
+    for (const auto* collector : {&first, &second})
+        EXPECT_EQ(collector->messages, juce::StringArray({"Turns the drive up", ""}));
+    processor.removeAllActionListeners();
+}
+
+TEST(SettingsTest, UnsavedSettingsAreWrittenWhenTheProcessorGoes)
+{
+    const auto file = QVProcessor::location.getChildFile("QVVentrexRack.settings");
+    file.deleteFile();
+    {
+        PluginProcessor processor;
+        EXPECT_FALSE(file.existsAsFile()) << "start-up does not touch the settings file";
+        processor.appProperties.getCommonSettings(true)->setValue("sizeRatio", 0.55);
+    }
+    ASSERT_TRUE(file.existsAsFile());
+    juce::PropertiesFile settings(file, juce::PropertiesFile::Options());
+    EXPECT_EQ(settings.getDoubleValue("sizeRatio"), 0.55);
+}
+
+TEST(SettingsTest, StartUpStampsTheIdentityAndEmptiesThePresetPath)
+{
+    PluginProcessor processor;
+    const auto& state = processor.valueTreeState->state;
+    EXPECT_EQ(state.getType().toString(), "Parameters");
+    ASSERT_GE(state.getNumProperties(), 4);
+    const char* const names[]{"presetName", "companyName", "pluginName", "version"};
+    const char* const values[]{"", "Quovane", "QVVentrexRack", "1.0.1"};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(state.getPropertyName(i).toString(), names[i]);
+        EXPECT_EQ(state[names[i]].toString(), values[i]);
+    }
+    EXPECT_TRUE(processor.presetPath.getValue().isString());
+    EXPECT_EQ(processor.presetPath.toString(), "");
+    EXPECT_TRUE(QVProcessor::location.getFullPathName().endsWith("/Quovane/Ventrex Rack"));
+}
