@@ -61,13 +61,18 @@ void QVProcessor::initialiseProcessor()
     state.setProperty("pluginName", "QVVentrexRack", nullptr);
     state.setProperty("version", "1.0.1", nullptr);
 
-    // Preset manager over the user preset folder.
+    presetManager = std::make_unique<QVPresetManager>(*valueTreeState, presetPath, location);
 
-    // Factory preset texts, names and menu.
+    // The menu builders read the titles, so the texts go in first.
+    presetManager->factoryPresets.setPresetTexts(getFactoryPresets());
+    presetManager->factoryPresets.factoryMenu = getFactoryMenu();
 
-    // Favourites list.
+    // Favourites are recognised by the factory titles, so they come after them.
+    presetManager->loadFavouritePresets();
 
-    // Update manager and its version check.
+    updateManager = std::make_unique<QVUpdateManager>(&appProperties);
+    updateStatus.referTo(updateManager->updateStatus);
+    updateManager->checkForUpdates(QVUpdateManager::getDefaultUrl());
 
     floatBypassDelay.setMaximumDelayInSamples(maximumBypassDelay);
     doubleBypassDelay.setMaximumDelayInSamples(maximumBypassDelay);
@@ -246,6 +251,5 @@ void QVProcessor::actionListenerCallback(const juce::String& message)
 
 juce::PopupMenu QVProcessor::getFactoryMenu()
 {
-    // Listing the factory presets needs the preset manager's names.
-    return {};
+    return presetManager->factoryPresets.createDefaultMenu(getFactoryPresets().size());
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "QVPresetManager.h"
+#include "QVUpdateManager.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_data_structures/juce_data_structures.h>
 #include <juce_dsp/juce_dsp.h>
@@ -54,6 +57,8 @@ public:
     juce::Value updateStatus;
     std::unique_ptr<juce::AudioProcessorValueTreeState> valueTreeState;
     juce::ApplicationProperties appProperties;
+    std::unique_ptr<QVPresetManager> presetManager;
+    std::unique_ptr<QVUpdateManager> updateManager;
 
 protected:
     // Called once by the derived constructor, when its overrides are in force.

@@ -1,0 +1,144 @@
+#include "ContainerTestSupport.h"
+#include "LoopbackHttpServer.h"
+#include "PluginProcessor.h"
+
+#include <chrono>
+#include <cstdlib>
+
+namespace
+{
+// Every test starts from a data folder that does not exist yet, and points the update
+// check at a server of its own.
+class ProcessorStartUpTest : public ::testing::Test
+{
+protected:
+    ProcessorStartUpTest() { QVProcessor::location.deleteRecursively(false); }
+    ~ProcessorStartUpTest() override { unsetenv("VENTREX_UPDATE_URL"); }
+
+    static void checkAt(const LoopbackHttpServer& server)
+    {
+        setenv("VENTREX_UPDATE_URL", server.url().toString(true).toRawUTF8(), 1);
+    }
+
+    static int countItems(const juce::PopupMenu& menu)
+    {
+        int count = 0;
+        for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+            count += it.getItem().subMenu != nullptr ? countItems(*it.getItem().subMenu) : 1;
+        return count;
+    }
+
+    juce::File favouritesFile() const { return QVProcessor::location.getChildFile("FavouritePresets.qv"); }
+};
+
+// A plug-in that leaves the factory menu to the processor base.
+class PlainProcessor : public QVProcessor
+{
+public:
+    PlainProcessor() : QVProcessor(BusesProperties().withOutput("Output", juce::AudioChannelSet::stereo()))
+    {
+        initialiseProcessor();
+    }
+
+    juce::AudioProcessorValueTreeState::ParameterLayout createParameters() override
+    {
+        juce::AudioProcessorValueTreeState::ParameterLayout layout;
+        layout.add(
+            std::make_unique<juce::AudioParameterBool>(juce::ParameterID{"bypass", 1}, "Bypass", false));
+        return layout;
+    }
+
+    juce::StringArray getFactoryPresets() override
+    {
+        return {"<Parameters presetName=\"First\"/>", "<Parameters presetName=\"Second\"/>"};
+    }
+};
+} // namespace
+
+TEST_F(ProcessorStartUpTest, FirstStartLeavesAWorkingProcessor)
+{
+    LoopbackHttpServer server(R"({"linux":"1.0.2"})");
+    checkAt(server);
+    PluginProcessor processor;
+
+    EXPECT_TRUE(QVProcessor::location.getChildFile("Presets/User").isDirectory());
+    EXPECT_FALSE(favouritesFile().exists());
+    ASSERT_NE(processor.presetManager, nullptr);
+    EXPECT_EQ(processor.presetManager->userPresetMenu.getNumItems(), 0);
+
+    const auto& state = processor.valueTreeState->state;
+    ASSERT_GE(state.getNumProperties(), 4);
+    const std::vector<std::pair<juce::String, juce::String>> identity{{"presetName", ""},
+                                                                      {"companyName", "Quovane"},
+                                                                      {"pluginName", "QVVentrexRack"},
+                                                                      {"version", "1.0.1"}};
+    for (int index = 0; index < 4; ++index)
+    {
+        EXPECT_EQ(state.getPropertyName(index).toString(), identity[index].first);
+        EXPECT_EQ(state[state.getPropertyName(index)].toString(), identity[index].second);
+    }
+    EXPECT_TRUE(processor.presetPath.getValue().isString());
+    EXPECT_EQ(processor.presetPath.toString(), "");
+
+    const auto& factory = processor.presetManager->factoryPresets;
+    EXPECT_EQ(factory.size(), 73);
+    EXPECT_EQ(factory.presetNames[61], "Glimmox OStrine Start");
+    EXPECT_EQ(countItems(factory.factoryMenu), 73);
+
+    EXPECT_EQ(static_cast<int>(processor.updateStatus.getValue()), 0);
+    EXPECT_FALSE(processor.updateStatus.getValue().isVoid());
+    const auto end = juce::Time::getMillisecondCounter() + 5000;
+    while (static_cast<int>(processor.updateStatus.getValue()) == 0 &&
+           juce::Time::getMillisecondCounter() < end)
+        pumpMessages(20);
+    EXPECT_EQ(static_cast<int>(processor.updateStatus.getValue()), 2);
+    EXPECT_TRUE(processor.appProperties.getCommonSettings(true)->getBoolValue("notification_menu_show"));
+}
+
+TEST_F(ProcessorStartUpTest, FactoryFavouritesSurviveAStartUpUntouched)
+{
+    const juce::String favourites{"[\r\n  \"$FACTORY/KRX Default.preset\"\r\n]"};
+    QVProcessor::location.createDirectory();
+    favouritesFile().replaceWithData(favourites.toRawUTF8(), favourites.getNumBytesAsUTF8());
+
+    LoopbackHttpServer server(R"({"linux":"1.0.1"})");
+    checkAt(server);
+    PluginProcessor processor;
+    processor.presetPath = "$FACTORY/KRX Default.preset";
+    EXPECT_TRUE(processor.presetManager->isFavouritePreset());
+    EXPECT_EQ(readFile(favouritesFile()), favourites);
+}
+
+TEST_F(ProcessorStartUpTest, ClosingWhileTheCheckWaitsEndsWithinTheTimeOutAndDeliversNothing)
+{
+    LoopbackHttpServer server("", LoopbackHttpServer::Mode::neverAnswer);
+    checkAt(server);
+    juce::Value status;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        PluginProcessor processor;
+        status.referTo(processor.updateStatus);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(QVUpdateManager::connectionTimeoutMs + 3000));
+    pumpMessages(200);
+    EXPECT_EQ(static_cast<int>(status.getValue()), 0);
+}
+
+TEST_F(ProcessorStartUpTest, BaseFactoryMenuListsEveryPresetUnderFactory)
+{
+    LoopbackHttpServer server(R"({"linux":"1.0.1"})");
+    checkAt(server);
+    PlainProcessor processor;
+
+    juce::PopupMenu::MenuItemIterator top(processor.presetManager->factoryPresets.factoryMenu);
+    ASSERT_TRUE(top.next());
+    EXPECT_EQ(top.getItem().text, "Factory");
+    ASSERT_NE(top.getItem().subMenu, nullptr);
+    EXPECT_FALSE(top.next());
+
+    std::vector<std::pair<int, juce::String>> items;
+    for (juce::PopupMenu::MenuItemIterator it(*top.getItem().subMenu); it.next();)
+        items.emplace_back(it.getItem().itemID, it.getItem().text);
+    EXPECT_EQ(items, (std::vector<std::pair<int, juce::String>>{{1, "First"}, {2, "Second"}}));
+}
