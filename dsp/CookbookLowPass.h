@@ -8,7 +8,7 @@ struct CookbookLowPassCoefficients
     double oneMinusAlpha = 1.0;
     double onePlusAlpha = 1.0;
 
-    // s, c: sine and cosine of w0 = 2·pi·f0/fs; alpha = s/(2·Q).
+    // c = cos(w0) and alpha = sin(w0)/(2·Q), with w0 = 2·pi·f0/fs.
     static CookbookLowPassCoefficients design(double c, double alpha) noexcept
     {
         return {1.0 - c, -2.0 * c, 1.0 - alpha, 1.0 + alpha};

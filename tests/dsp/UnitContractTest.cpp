@@ -265,11 +265,11 @@ TYPED_TEST(UnitContract, StaysFiniteAndBoundedAtEveryRateAndControlExtreme)
             UnitRig<TypeParam> rig(rate);
             rig.set(settings);
             const auto output = rig.run(noise, 512);
-            // An unstable section grows without bound; a stable chain stays within its gain.
+            // An unstable section grows without bound; the worst stable corner stays below 3.
             for (std::size_t i = 0; i < output.size(); ++i)
             {
                 ASSERT_TRUE(std::isfinite(output[i])) << rate << " Hz sample " << i;
-                ASSERT_LT(std::abs(output[i]), 100.0) << rate << " Hz sample " << i;
+                ASSERT_LT(std::abs(output[i]), 10.0) << rate << " Hz sample " << i;
             }
         }
 }
