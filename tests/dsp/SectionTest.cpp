@@ -121,8 +121,10 @@ TEST_P(SectionResponse, MatchesItsPrototypeAtDcCornerAndNearNyquist)
         const auto measured = steadySineResponse(c.run, f, fs);
         const auto expected = c.expected(f);
         if (std::abs(expected) > 1e-6)
+        {
             EXPECT_NEAR(Prototype::dB(measured), Prototype::dB(expected), 1e-4)
                 << c.name << " at " << f << " Hz";
+        }
         EXPECT_LT(std::abs(measured - expected), 1e-6 * std::abs(expected) + 1e-9) << c.name << " at " << f;
     }
 }
