@@ -8,6 +8,7 @@
 #include "LinearRamp.h"
 #include "OutputLaw.h"
 #include "PeakSection.h"
+#include "ShelfOrPeak.h"
 #include "SteadySine.h"
 #include "ThirdOrderCrossover.h"
 #include "UnitRig.h"
@@ -174,6 +175,27 @@ TEST(PeakSectionTest, FollowingGainScalesTheOutput)
     const auto coefficients = peakAt(2000.0, 17000.0).at(18.0);
     for (const double x : whiteNoise(4096, 1.0))
         ASSERT_NEAR(scaled.process(x, coefficients, 39.8), 39.8 * plain.process(x, coefficients), 1e-9);
+}
+
+TEST(ShelfOrPeakTest, BothSectionsRunSoEitherTakesOverWithCurrentMemories)
+{
+    const auto angle = angleAt(284.0);
+    const auto peakDesign = peakAt(53.0, 275.0);
+    ShelfOrPeak stage;
+    stage.setDesign(ShelfOrPeak::Shelf::low, angle, peakDesign);
+    FirstOrderSection shelfAlone;
+    PeakSection peakAlone;
+
+    const auto input = whiteNoise(2000, 1.0);
+    for (std::size_t n = 0; n < input.size(); ++n)
+    {
+        // The gain glides through zero while the selection flips every 500 samples.
+        const double gainDb = 7.5 - 15.0 * static_cast<double>(n) / input.size();
+        const bool peakSelected = (n / 500) % 2 == 0;
+        const double shelved = shelfAlone.process(input[n], angle.lowShelfDb(gainDb));
+        const double peaked = peakAlone.process(input[n], peakDesign.at(gainDb));
+        ASSERT_EQ(stage.process(input[n], gainDb, peakSelected), peakSelected ? peaked : shelved) << n;
+    }
 }
 
 TEST(ControlSmootherTest, ReachesOneMinusOneOverEAfterItsTimeConstant)

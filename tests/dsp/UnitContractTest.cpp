@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -149,6 +150,9 @@ TYPED_TEST(UnitContract, RateIsClampedForTheConstantsButReportedAsPassed)
         EXPECT_EQ(clamped.unit.getSampleRate(), rate);
         const auto output = clamped.run(input);
         EXPECT_TRUE(sameBits(output, reference.run(input))) << rate;
+        // Even a 1 Hz working rate designs every section below its Nyquist frequency.
+        EXPECT_TRUE(std::all_of(output.begin(), output.end(), [](double y) { return std::isfinite(y); }))
+            << rate;
     }
 }
 
