@@ -5,6 +5,15 @@
 class ControlSmoother
 {
 public:
+    // The input weight k·44.1/fs from the folded constant k·44.1. Below a working rate of 44.1 Hz
+    // the pole 1 − 44.1/fs would turn negative (and diverge under 22.05 Hz), so there the
+    // smoother follows its target at once.
+    static double weight(double foldedConstant, double fs) noexcept
+    {
+        return fs >= 44.1 ? foldedConstant / fs : foldedConstant / 44.1;
+    }
+    static double retain(double fs) noexcept { return fs >= 44.1 ? 1.0 - 44.1 / fs : 0.0; }
+
     double next(double weightedTarget, double retain) noexcept
     {
         value = retain * value + weightedTarget;

@@ -40,11 +40,11 @@ void dspVXKrx1::instanceConstants(int rate)
     sampleRate = rate;
     const double fs = DesignAngle::workingRate(rate);
 
-    sigma = 44.1 / fs;
-    retain = 1.0 - 44.1 / fs;
-    sigma15 = 661.5 / fs;
-    sigma30 = 1323.0 / fs;
-    sigmaHalf = 22.05 / fs;
+    sigma = ControlSmoother::weight(44.1, fs);
+    retain = ControlSmoother::retain(fs);
+    sigma15 = ControlSmoother::weight(661.5, fs);
+    sigma30 = ControlSmoother::weight(1323.0, fs);
+    sigmaHalf = ControlSmoother::weight(22.05, fs);
     phaseStep = 100.0 / fs;
     piOverFs = pi / fs;
     twoPiOverFs = 2.0 * pi / fs;

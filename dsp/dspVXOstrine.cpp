@@ -45,8 +45,8 @@ void dspVXOstrine::instanceConstants(int rate)
     sampleRate = rate;
     const double fs = DesignAngle::workingRate(rate);
 
-    sigma = 44.1 / fs;
-    retain = 1.0 - 44.1 / fs;
+    sigma = ControlSmoother::weight(44.1, fs);
+    retain = ControlSmoother::retain(fs);
     phaseStep = 100.0 / fs;
     toneStep = 10.0 / fs;
     piOverFs = pi / fs;

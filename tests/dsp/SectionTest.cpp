@@ -216,6 +216,21 @@ TEST(ControlSmootherTest, ReachesOneMinusOneOverEAfterItsTimeConstant)
     }
 }
 
+TEST(ControlSmootherTest, FollowsAtOnceWhereItsPoleWouldLeaveTheUnitInterval)
+{
+    EXPECT_EQ(ControlSmoother::weight(661.5, 48000.0), 661.5 / 48000.0);
+    EXPECT_EQ(ControlSmoother::retain(48000.0), 1.0 - 44.1 / 48000.0);
+    for (const double rate : {1.0, 20.0, 44.0})
+    {
+        ControlSmoother smoother;
+        for (int n = 0; n < 50; ++n)
+            ASSERT_NEAR(
+                smoother.next(ControlSmoother::weight(44.1 * 0.7, rate), ControlSmoother::retain(rate)), 0.7,
+                1e-15)
+                << rate << " Hz sample " << n;
+    }
+}
+
 TEST(LinearRampTest, LandsExactlyOnItsTargetAndStays)
 {
     struct Case
