@@ -24,7 +24,7 @@ juce::File presetFolder()
 
 juce::String presetText(int index)
 {
-    return presetFolder().getChildFile(presets[(size_t)index].fileName).loadFileAsString();
+    return factory_table::committedText(index);
 }
 
 std::unique_ptr<juce::XmlElement> presetXml(int index)

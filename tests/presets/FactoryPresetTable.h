@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -111,6 +113,12 @@ inline const std::array<Entry, 73> presets{{
 inline constexpr int dualKrxOffset = 4;
 inline constexpr int msSupercharge = 5;
 inline constexpr int krxPedal = 71;
+
+// The committed file a preset is embedded from.
+inline juce::String committedText(int index)
+{
+    return juce::File{VENTREX_PRESET_DIR}.getChildFile(presets[(size_t)index].fileName).loadFileAsString();
+}
 
 // The parameter IDs in the plug-in's declaration order.
 inline std::vector<std::string> parameterIds()
