@@ -1,0 +1,148 @@
+// The whole rack processor, stereo at 48 kHz, as a host drives it block by block.
+#include "PluginProcessor.h"
+#include "dspVXOstrine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+
+enum Setting
+{
+    ostrineBoth,
+    krx1Both,
+    midSide,
+    bypassed
+};
+
+const char* const settingNames[]{"Ostrine both (default)", "KRX-1 both", "mid/side", "bypass"};
+
+struct PreparedRack
+{
+    PreparedRack(Setting setting, int blockSize) : buffer(2, blockSize)
+    {
+        const auto set = [this](const char* id, float raw)
+        {
+            auto* parameter = processor->valueTreeState->getParameter(id);
+            parameter->setValueNotifyingHost(parameter->convertTo0to1(raw));
+        };
+        if (setting == krx1Both)
+        {
+            set("amp1", 0.0f);
+            set("amp2", 0.0f);
+            set("drive1", 0.6f);
+            set("drive2", 0.6f);
+        }
+        if (setting == midSide)
+            set("midSide", 1.0f);
+        if (setting == bypassed)
+            set("bypass", 1.0f);
+
+        processor->prepareToPlay(sampleRate, blockSize);
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < blockSize; ++i)
+                input.push_back(0.3 * std::sin(0.01 * i * (channel + 1)));
+        // Past the fades, so the units run at full level.
+        for (int i = 0; i < static_cast<int>(sampleRate * 0.25) / blockSize + 1; ++i)
+            processBlock();
+    }
+
+    void processBlock()
+    {
+        for (int channel = 0; channel < 2; ++channel)
+            buffer.copyFrom(channel, 0, input.data() + channel * buffer.getNumSamples(),
+                            buffer.getNumSamples());
+        processor->processBlock(buffer, midi);
+    }
+
+    std::unique_ptr<PluginProcessor> processor = std::make_unique<PluginProcessor>();
+    juce::AudioBuffer<double> buffer;
+    juce::MidiBuffer midi;
+    std::vector<double> input;
+};
+
+void reportPerSample(benchmark::State& state, int blockSize)
+{
+    const auto samples = static_cast<double>(blockSize);
+    state.SetItemsProcessed(state.iterations() * blockSize);
+    state.counters["ns_per_sample"] = benchmark::Counter(
+        samples * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["realtime_factor"] =
+        benchmark::Counter(samples / sampleRate, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void wholeProcessor(benchmark::State& state)
+{
+    const auto setting = static_cast<Setting>(state.range(0));
+    const auto blockSize = static_cast<int>(state.range(1));
+    PreparedRack rack(setting, blockSize);
+    state.SetLabel(settingNames[setting]);
+    for (auto _ : state)
+    {
+        rack.processBlock();
+        benchmark::DoNotOptimize(rack.buffer.getReadPointer(0));
+    }
+    reportPerSample(state, blockSize);
+}
+
+// Time of a 32-sample block spent outside the units' own computation: parameter routing,
+// gains, envelopes and copies. The units alone are two Ostrine instances set up alike.
+void shareOutsideTheUnits(benchmark::State& state)
+{
+    constexpr int blockSize = 32;
+    PreparedRack rack(ostrineBoth, blockSize);
+    dspVXOstrine units[2];
+    MapUI maps[2];
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        units[channel].buildUserInterface(&maps[channel]);
+        units[channel].init(static_cast<int>(sampleRate));
+        for (const auto& [label, address] : maps[channel].labelMap)
+            *address = *rack.processor->graph.ostrineModule.findControl(label, channel);
+    }
+    juce::AudioBuffer<double> unitBuffer(2, blockSize);
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration wholeTime{}, unitTime{};
+    for (auto _ : state)
+    {
+        const auto start = Clock::now();
+        rack.processBlock();
+        const auto afterRack = Clock::now();
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            unitBuffer.copyFrom(channel, 0, rack.input.data() + channel * blockSize, blockSize);
+            auto* samples = unitBuffer.getWritePointer(channel);
+            units[channel].compute(blockSize, &samples, &samples);
+        }
+        const auto afterUnits = Clock::now();
+        benchmark::DoNotOptimize(unitBuffer.getReadPointer(0));
+        wholeTime += afterRack - start;
+        unitTime += afterUnits - afterRack;
+    }
+    const auto whole = std::chrono::duration<double>(wholeTime).count();
+    const auto unitsOnly = std::chrono::duration<double>(unitTime).count();
+    state.counters["whole_ns_per_block"] = whole * 1e9 / static_cast<double>(state.iterations());
+    state.counters["units_ns_per_block"] = unitsOnly * 1e9 / static_cast<double>(state.iterations());
+    state.counters["share_outside_units_pct"] = 100.0 * (whole - unitsOnly) / whole;
+}
+} // namespace
+
+BENCHMARK(wholeProcessor)
+    ->ArgsProduct({{ostrineBoth, krx1Both, midSide, bypassed}, {32, 64, 512, 4096}})
+    ->ArgNames({"setting", "block"});
+BENCHMARK(shareOutsideTheUnits);
+
+int main(int argc, char** argv)
+{
+    const juce::ScopedJuceInitialiser_GUI juce;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
