@@ -80,6 +80,11 @@ public:
 
     void process(juce::AudioBuffer<SampleType>& buffer)
     {
+        // An instance is only defined once initialised; a host that processes before
+        // preparing gets the dry signal.
+        if (sampleRate < 1.0)
+            return;
+
         for (int channel = 0; channel < numChannels; ++channel)
         {
             if (unitOff[channel] != previousUnitOff[channel])

@@ -72,10 +72,14 @@ template <typename Sample> long allocationsWhileProcessing(ProcessorHarness& har
     juce::MidiBuffer midi;
     juce::Random random(7);
     const int sizes[]{maximumBlockSize, 1, 17, maximumBlockSize / 2, 0, maximumBlockSize};
+    // Starting the transport resets the processor on the audio thread as well.
+    FakePlayHead playHead;
+    harness.processor->setPlayHead(&playHead);
 
     const AllocationCounter counter;
     for (const auto size : sizes)
     {
+        playHead.playing = !playHead.playing;
         buffer.setSize(buffer.getNumChannels(), size, false, false, true);
         for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
             for (int i = 0; i < size; ++i)
@@ -83,7 +87,9 @@ template <typename Sample> long allocationsWhileProcessing(ProcessorHarness& har
         harness.processor->processBlock(buffer, midi);
         harness.processor->processBlockBypassed(buffer, midi);
     }
-    return counter.count();
+    const auto count = counter.count();
+    harness.processor->setPlayHead(nullptr);
+    return count;
 }
 } // namespace
 

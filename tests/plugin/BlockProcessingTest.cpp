@@ -65,21 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace
 {
-struct FakePlayHead final : juce::AudioPlayHead
-{
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        if (!hasPosition)
-            return {};
-        PositionInfo info;
-        info.setIsPlaying(playing);
-        return info;
-    }
-
-    bool hasPosition = true;
-    bool playing = false;
-};
-
 struct CountingProcessor final : PluginProcessor
 {
     void reset() override
@@ -424,4 +409,16 @@ TEST(PreparationTest, ASecondPreparationKeepsTheUnitsRinging)
 
     EXPECT_NE(tail[0][0], 0.0) << "the filter memories carried over";
     EXPECT_EQ(fromRest[0][0], 0.0);
+}
+
+TEST(PreparationTest, ABlockBeforeAnyPreparationPassesDry)
+{
+    PluginProcessor processor;
+    juce::AudioBuffer<double> buffer(2, 64);
+    for (int i = 0; i < 64; ++i)
+        buffer.setSample(0, i, 0.5);
+    juce::MidiBuffer midi;
+    processor.processBlock(buffer, midi);
+    for (int i = 0; i < 64; ++i)
+        ASSERT_EQ(buffer.getSample(0, i), 0.5) << i;
 }

@@ -274,3 +274,18 @@ TEST(SettingsTest, StartUpStampsTheIdentityAndEmptiesThePresetPath)
     EXPECT_EQ(processor.presetPath.toString(), "");
     EXPECT_TRUE(QVProcessor::location.getFullPathName().endsWith("/Quovane/Ventrex Rack"));
 }
+
+// A damaged or hand-edited state must not leave a parameter at a value no control can
+// show and every later sample would carry.
+TEST_F(HostStateTest, NonFiniteStoredValuesFallBackToDefaults)
+{
+    const auto blob =
+        blobOf("<Parameters><PARAM id=\"output\" value=\"nan\"/><PARAM id=\"input\" value=\"inf\"/>"
+               "<PARAM id=\"drive1\" value=\"-inf\"/><PARAM id=\"drive2\" value=\"0.5\"/></Parameters>");
+    setRaw(processor, "output", 2.0f);
+    processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
+    EXPECT_EQ(rawOf(processor, "output"), 1.0f);
+    EXPECT_EQ(rawOf(processor, "input"), 1.0f);
+    EXPECT_EQ(rawOf(processor, "drive1"), 0.0f);
+    EXPECT_NEAR(rawOf(processor, "drive2"), 0.5f, 1e-6f);
+}

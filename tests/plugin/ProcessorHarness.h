@@ -5,6 +5,22 @@
 #include <memory>
 #include <vector>
 
+// A host transport that the test starts and stops.
+struct FakePlayHead final : juce::AudioPlayHead
+{
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        if (!hasPosition)
+            return {};
+        PositionInfo info;
+        info.setIsPlaying(playing);
+        return info;
+    }
+
+    bool hasPosition = true;
+    bool playing = false;
+};
+
 // A real processor with a chosen bus layout, prepared as a host would, plus the helpers
 // the tests share: setting parameters by raw value and running signals through it.
 class ProcessorHarness
