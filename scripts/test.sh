@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything (Release) and runs every test. Tests that need a display
-# run under a virtual X server that this script starts itself.
+# Builds everything (Release) and runs every test. Tests labelled "display"
+# run under a virtual X server that this script starts itself; all others run
+# without a display, as a plug-in does inside a headless host.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VENTREX_BUILD_DIR:-$root/build}"
@@ -14,5 +15,13 @@ cmake --build "$build" --parallel "$(nproc)"
 # Processors made by the tests check for updates; keep that check on this machine.
 export VENTREX_UPDATE_URL="${VENTREX_UPDATE_URL:-http://127.0.0.1:9/VentrexRackcurrentVersion.json}"
 
-xvfb-run -a -s "-screen 0 1920x1080x24" \
-  ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure "$@"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY \
+  ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure --label-exclude display "$@" || status=$?
+
+if ctest --test-dir "$build" --show-only=json-v1 --label-regex display | grep -q '"name"'; then
+  xvfb-run -a -s "-screen 0 1920x1080x24" \
+    ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure --label-regex display "$@" || status=$?
+fi
+
+exit $status
