@@ -1,9 +1,19 @@
 #include "QVMessageBox.h"
 
+#include <iostream>
+
 namespace
 {
 void showNativeBox(const juce::String& title, const juce::String& message)
 {
+    // A host running without a display has no screen to lay a box out on (JUCE would
+    // dereference a missing display); the text then goes to the standard error stream.
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+    {
+        std::cerr << title << ": " << message << std::endl;
+        return;
+    }
+
     const auto options = juce::MessageBoxOptions()
                              .withIconType(juce::MessageBoxIconType::InfoIcon)
                              .withTitle(title)

@@ -55,7 +55,9 @@ QVPresetManager::QVPresetManager(juce::AudioProcessorValueTreeState& parameterTr
     : valueTreeState(parameterTree),
       userPresetFolder(userDataFolder.getChildFile("Presets").getChildFile("User")), location(userDataFolder)
 {
-    if (!userPresetFolder.isDirectory() && userPresetFolder.createDirectory().failed())
+    // Another instance starting at the same moment may create the folder first.
+    if (!userPresetFolder.isDirectory() && userPresetFolder.createDirectory().failed() &&
+        !userPresetFolder.isDirectory())
         QVMessageBox::show("Unable to create preset directory",
                            "Unable to create preset directory in the following location: " +
                                QVMessageBox::quoted(userPresetFolder.getFullPathName()) +
