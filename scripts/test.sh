@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything (Release) and runs every test. Tests labelled "display"
-# run under a virtual X server that this script starts itself; all others run
-# without a display, as a plug-in does inside a headless host.
+# Builds everything (Release) and runs every test. Tests that need a display get
+# a virtual X server that this script starts itself.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VENTREX_BUILD_DIR:-$root/build}"
@@ -15,13 +14,9 @@ cmake --build "$build" --parallel "$(nproc)"
 # Processors made by the tests check for updates; keep that check on this machine.
 export VENTREX_UPDATE_URL="${VENTREX_UPDATE_URL:-http://127.0.0.1:9/VentrexRackcurrentVersion.json}"
 
-status=0
-env -u DISPLAY -u WAYLAND_DISPLAY \
-  ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure --label-exclude display "$@" || status=$?
-
-if ctest --test-dir "$build" --show-only=json-v1 --label-regex display | grep -q '"name"'; then
-  xvfb-run -a -s "-screen 0 1920x1080x24" \
-    ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure --label-regex display "$@" || status=$?
-fi
-
-exit $status
+# One virtual X server for the run. Only tests that need a display pick it up (from
+# VENTREX_TEST_DISPLAY); everything else runs without one, as inside a headless host.
+xvfb-run -a -s "-screen 0 1920x1080x24" env --chdir="$root" bash -c '
+  export VENTREX_TEST_DISPLAY="$DISPLAY"
+  unset DISPLAY WAYLAND_DISPLAY
+  exec ctest --test-dir "$0" --parallel "$(nproc)" --output-on-failure "$@"' "$build" "$@"
