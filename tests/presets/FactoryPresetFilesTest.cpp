@@ -242,6 +242,9 @@ TEST_P(EachFactoryPreset, EveryValueIsANumberInsideItsParametersRange)
         EXPECT_EQ(*end, '\0') << "not a plain number: " << text;
         EXPECT_TRUE(std::isfinite(value));
         EXPECT_TRUE(insideRange(kindOf(id), value)) << text;
+        // Written as the state's own writer writes that number, so a preset saved
+        // straight after loading this one carries the same text.
+        EXPECT_EQ(juce::var(value).toString().toStdString(), text);
     }
 }
 

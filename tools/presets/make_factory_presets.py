@@ -8,7 +8,7 @@ The files carry the text the plug-in's XML writer produces for a parameter state
 declaration, empty line, root attributes wrapped after 60 characters, one PARAM line
 per parameter, LF line ends. Values are the ones the parameter tree stores, i.e. a
 knob position passed through the single-precision range arithmetic and then printed
-as the shortest text that reads back as that double.
+as the state's writer prints a double (16 significant digits, trailing zeros dropped).
 """
 
 import math
@@ -58,12 +58,32 @@ def stored_gain(value):
 
 
 def value_text(number):
-    """A double as the state's XML writes it: whole numbers keep ".0", others the
-    shortest round-trip digits, small magnitudes in exponent form without padding."""
-    if number == int(number) and abs(number) < 1e15:
-        return f"{int(number)}.0" if number != 0 or math.copysign(1, number) > 0 else "-0.0"
-    text = repr(float(number))
-    return re.sub(r"e([+-])0*(\d)", lambda m: "e" + ("-" if m.group(1) == "-" else "") + m.group(2), text)
+    """A double as the state's XML writer prints it: whole numbers keep ".0"; others a
+    fixed count of decimals by magnitude (16 significant digits) with trailing zeros
+    dropped; magnitudes of at least 1e6 or at most 1e-5 in exponent form, 15 decimals,
+    without trailing zeros or exponent padding."""
+    magnitude = abs(number)
+    if magnitude >= 1e6 or magnitude <= 1e-5:
+        return shortened(f"{number:.15e}")
+    if number == int(number):
+        return f"{number:.1f}"
+    if magnitude < 1.0:
+        exponent = math.floor(math.log10(magnitude))
+        decimals = 15 - max(exponent, -5)
+    else:
+        decimals = 15 - math.floor(math.log10(magnitude))
+    return shortened(f"{number:.{decimals}f}")
+
+
+def shortened(text):
+    """Drops trailing zeros after the point (keeping one digit) and a zero or padded
+    exponent: "0.5000" -> "0.5", "1.500e-08" -> "1.5e-8", "0.000e+00" -> "0.0"."""
+    mantissa, _, exponent = text.partition("e")
+    whole, _, fraction = mantissa.partition(".")
+    fraction = fraction.rstrip("0") or "0"
+    digits = exponent.lstrip("+-").lstrip("0")
+    exponent = ("e" + ("-" if exponent.startswith("-") else "") + digits) if digits else ""
+    return f"{whole}.{fraction}{exponent}"
 
 
 # Default values as a fresh parameter tree stores them.
