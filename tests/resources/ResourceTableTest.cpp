@@ -167,8 +167,6 @@ TEST(ResourceTables, ListTheImagesAndFontsInTableOrder)
 
 TEST(ResourceTables, HoldTheFactoryPresetsAfterTheImages)
 {
-    if (factoryPresetCount == 0)
-        GTEST_SKIP() << "the factory preset list is not there yet";
     EXPECT_EQ(factoryPresetCount, 73);
     ASSERT_EQ(BinaryData::namedResourceListSize, 113);
     const std::vector<std::pair<int, std::string>> positions{
