@@ -23,7 +23,9 @@ juce::File applicationDataFolder()
 juce::File QVUserDataFolder::get()
 {
     auto folder = applicationDataFolder();
-#if JUCE_MAC
+#if !(JUCE_LINUX || JUCE_BSD)
+    // Existing user presets, favourites and settings lie below this level on macOS and
+    // Windows; on Linux the configuration folder already is the application-data level.
     folder = folder.getChildFile("Application Support");
 #endif
     return folder.getChildFile("Quovane").getChildFile("Ventrex Rack");
