@@ -50,6 +50,41 @@ TEST_P(Krx1Stage, ShapesTheSignalAsItsSection)
 INSTANTIATE_TEST_SUITE_P(Controls, Krx1Stage, testing::ValuesIn(krxCases()),
                          [](const auto& info) { return testNameOf(info.param.name); });
 
+// Every stage at rest: pre-amp at its middle (qs = 0.5), the moving peaks flat, the clipper linear.
+std::complex<double> restingChain(double f, double rate)
+{
+    const double qs = 0.5;
+    const auto highPass57 = highPass(f, 57, 1, rate);
+    return 0.031622776601683805 * lowPass(f, 6670 + 1775 * (1 - qs), 1, rate) *
+           highPass(f, 20 + 338 * std::pow(qs, 6), 1, rate) * std::pow(10.0, 1.8 * qs) *
+           linearClipper(f, rate) * 0.06309573444801933 * highPass57 * highPass57 *
+           lowShelf(f, 57, 2.169, rate) * peak(f, 813, 1950, -12.5, rate) * lowPass(f, 18500, 1, rate) *
+           secondOrderLowPass(f, 5550, 1.454, 1, rate) *
+           secondOrderLowPass(f, 2500, 1 / std::sqrt(2.0), 10, rate);
+}
+
+std::vector<ChainCase> krxChainCases()
+{
+    return {
+        {"at rest", {}, restingChain},
+        {"level, half mix, phase inverted",
+         {{"level", 0.8}, {"mix", 0.5}, {"phase", 1.0}},
+         [](double f, double rate) { return -0.8 * 0.5 * restingChain(f, rate) + 0.5; }},
+    };
+}
+
+class Krx1Chain : public testing::TestWithParam<ChainCase>
+{
+};
+
+TEST_P(Krx1Chain, IsTheProductOfItsSections)
+{
+    expectChain<dspVXKrx1>(GetParam(), 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, Krx1Chain, testing::ValuesIn(krxChainCases()),
+                         [](const auto& info) { return testNameOf(info.param.name); });
+
 TEST(Krx1Mix, AtZeroPassesTheDryInputUnprocessed)
 {
     const auto input = whiteNoise(9600, 1.0);

@@ -93,6 +93,37 @@ std::vector<RatioCase> ostrineCases()
     return cases;
 }
 
+// Every stage at rest: selector 1 (the plain path), row III at no presence drive, the drive 40 dB
+// down, the clipper linear, the speaker at 4340 Hz, the treble flat.
+std::complex<double> restingChain(double f, double rate)
+{
+    return 0.011091748152624011 * peak(f, 374, 7015, 21, rate) * 100.0 * 0.01 * linearClipper(f, rate) *
+           0.06309573444801933 * crossover(f, 4340, rate) * 63.09573444801931 * 0.251188643150958;
+}
+
+std::vector<ChainCase> ostrineChainCases()
+{
+    return {
+        {"at rest", {}, restingChain},
+        {"output half, half mix, phase inverted",
+         {{"output", 0.5}, {"mix", 0.5}, {"phase", 1.0}},
+         [](double f, double rate)
+         { return -0.25 * 0.5 * restingChain(f, rate) + 0.5 * 3.9810717055349722 * 0.251188643150958; }},
+    };
+}
+
+class OstrineChain : public testing::TestWithParam<ChainCase>
+{
+};
+
+TEST_P(OstrineChain, IsTheProductOfItsSections)
+{
+    expectChain<dspVXOstrine>(GetParam(), 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, OstrineChain, testing::ValuesIn(ostrineChainCases()),
+                         [](const auto& info) { return testNameOf(info.param.name); });
+
 class OstrineStage : public testing::TestWithParam<RatioCase>
 {
 };

@@ -113,6 +113,13 @@ inline std::complex<double> crossover(double f, double fc, double fs)
     return 0.5 * (1.0 + 0.01 * s * s * s) / cubic;
 }
 
+// The antialiased clipper inside its linear range: P·(1 + 4·z⁻¹ + z⁻²)/6 with P = +24 dB.
+inline std::complex<double> linearClipper(double f, double fs)
+{
+    const std::complex<double> z1 = std::polar(1.0, -2.0 * std::numbers::pi * f / fs);
+    return 15.848931924611133 * (1.0 + 4.0 * z1 + z1 * z1) / 6.0;
+}
+
 inline double dB(std::complex<double> h)
 {
     return 20.0 * std::log10(std::abs(h));
