@@ -3,8 +3,8 @@
 #include "QVSettings.h"
 
 #include <cstdlib>
+#include <exception>
 #include <iostream>
-#include <system_error>
 
 #ifndef VENTREX_UPDATE_HOST
 #define VENTREX_UPDATE_HOST "updates.quovane.com"
@@ -82,7 +82,7 @@ void QVUpdateManager::checkForUpdates(const juce::URL& url)
     {
         updateThread = threadStarter([this, url] { runCheck(url); });
     }
-    catch (const std::system_error& error)
+    catch (const std::exception& error) // a refused thread, or no memory for one
     {
         report("checkForUpdates: Unable to start the update check thread: " + juce::String(error.what()) +
                "\n");

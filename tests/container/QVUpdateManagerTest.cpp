@@ -6,8 +6,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 namespace
 {
@@ -205,18 +208,28 @@ TEST_F(UpdateCheckTest, NotStartedIsVoidAndSetSeenSavesFalse)
 
 TEST_F(UpdateCheckTest, RefusedThreadLeavesStatusZeroAndSaysSo)
 {
-    ErrorCapture errors;
-    QVUpdateManager manager(
-        &properties,
-        [](std::function<void()>) -> std::unique_ptr<std::thread>
-        { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); });
-    manager.checkForUpdates(juce::URL("http://127.0.0.1:9/VentrexRackcurrentVersion.json"));
-    pumpMessages(50);
-    EXPECT_EQ(static_cast<int>(manager.updateStatus.getValue()), 0);
-    EXPECT_FALSE(manager.updateStatus.getValue().isVoid());
-    EXPECT_TRUE(
-        juce::String(errors.text()).startsWith("checkForUpdates: Unable to start the update check thread: "));
-    EXPECT_TRUE(juce::String(errors.text()).endsWith("\n"));
+    // What the standard library throws when it cannot make the thread or its state.
+    const std::vector<std::function<void()>> refusals{
+        [] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); },
+        [] { throw std::bad_alloc(); },
+    };
+    for (const auto& refuse : refusals)
+    {
+        ErrorCapture errors;
+        QVUpdateManager manager(&properties,
+                                [&refuse](std::function<void()>) -> std::unique_ptr<std::thread>
+                                {
+                                    refuse();
+                                    return nullptr;
+                                });
+        manager.checkForUpdates(juce::URL("http://127.0.0.1:9/VentrexRackcurrentVersion.json"));
+        pumpMessages(50);
+        EXPECT_EQ(static_cast<int>(manager.updateStatus.getValue()), 0);
+        EXPECT_FALSE(manager.updateStatus.getValue().isVoid());
+        EXPECT_TRUE(juce::String(errors.text())
+                        .startsWith("checkForUpdates: Unable to start the update check thread: "));
+        EXPECT_TRUE(juce::String(errors.text()).endsWith("\n"));
+    }
 }
 
 TEST(QVUpdateManager, DefaultAddressIsTheVersionDocumentOverHttpsUnlessTheEnvironmentNamesOne)
