@@ -40,22 +40,11 @@ void collectItems(const juce::PopupMenu& menu, const juce::StringArray& path, st
     }
 }
 
-} // namespace
-
-TEST_F(PresetProcessor, PresetManagerKnowsEveryTitleByIndex)
-{
-    const auto& factory = processor->presetManager->factoryPresets;
-    ASSERT_EQ(factory.presetNames.size(), 73);
-    for (int index = 0; index < 73; ++index)
-        EXPECT_EQ(factory.presetNames[index], presets[(size_t)index].title);
-    EXPECT_EQ(factory.getFactoryIndex("$FACTORY/Glimmox OStrine Start.preset"), 61);
-}
-
-TEST_F(PresetProcessor, FactoryMenuArrangesEveryPresetOnceByOrigin)
+void expectFactoryMenuLayout(const juce::PopupMenu& menu)
 {
     std::vector<MenuItem> items;
     std::vector<juce::StringArray> submenus;
-    collectItems(processor->getFactoryMenu(), {}, items, submenus);
+    collectItems(menu, {}, items, submenus);
 
     const std::vector<juce::StringArray> expectedSubmenus{
         {"Factory"},
@@ -105,6 +94,29 @@ TEST_F(PresetProcessor, FactoryMenuArrangesEveryPresetOnceByOrigin)
         EXPECT_FALSE(item.ticked);
     }
     EXPECT_EQ(items.back().text, "KRXTwin");
+}
+
+} // namespace
+
+TEST_F(PresetProcessor, PresetManagerKnowsEveryTitleByIndex)
+{
+    const auto& factory = processor->presetManager->factoryPresets;
+    ASSERT_EQ(factory.presetNames.size(), 73);
+    for (int index = 0; index < 73; ++index)
+        EXPECT_EQ(factory.presetNames[index], presets[(size_t)index].title);
+    EXPECT_EQ(factory.getFactoryIndex("$FACTORY/Glimmox OStrine Start.preset"), 61);
+}
+
+// Both the menu the plug-in builds and the one start-up stored for the preset menu.
+TEST_F(PresetProcessor, FactoryMenuArrangesEveryPresetOnceByOrigin)
+{
+    for (const auto& [source, menu] :
+         {std::pair{"built", processor->getFactoryMenu()},
+          std::pair{"stored", processor->presetManager->factoryPresets.factoryMenu}})
+    {
+        SCOPED_TRACE(source);
+        expectFactoryMenuLayout(menu);
+    }
 }
 
 // Through the preset manager, as the preset menu loads them: every element sets its
