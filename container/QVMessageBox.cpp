@@ -31,6 +31,14 @@ QVMessageBox::Presenter& QVMessageBox::presenter()
 
 void QVMessageBox::show(const juce::String& title, const juce::String& message)
 {
+    // Some hosts create the plug-in, and so run its start-up, away from the message thread;
+    // windows are only ever made on that thread.
+    if (auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+        messageManager != nullptr && !messageManager->isThisTheMessageThread())
+    {
+        juce::MessageManager::callAsync([title, message] { presenter()(title, message); });
+        return;
+    }
     presenter()(title, message);
 }
 

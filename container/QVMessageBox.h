@@ -12,6 +12,7 @@ class QVMessageBox
 public:
     using Presenter = std::function<void(const juce::String& title, const juce::String& message)>;
 
+    // Shown on the message thread; from another thread the box is posted there.
     static void show(const juce::String& title, const juce::String& message);
 
     // Installs a presenter for the lifetime of the returned guard; message thread only.
