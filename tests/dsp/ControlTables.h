@@ -21,6 +21,9 @@ template <typename Unit> struct UnitTraits;
 template <> struct UnitTraits<dspVXKrx1>
 {
     static constexpr const char* name = "ventrexKrx1";
+    // The control that scales the wet signal after the whole chain, and the factor it gives.
+    static constexpr const char* wetGain = "level";
+    static double wetGainFactor(double value) { return value; }
     static std::vector<ControlRow> controls()
     {
         return {{"buzz", "slider", 0, -1, 1, 0.001},   {"crunch", "slider", 0, 0, 1, 0.001},
@@ -34,6 +37,8 @@ template <> struct UnitTraits<dspVXKrx1>
 template <> struct UnitTraits<dspVXOstrine>
 {
     static constexpr const char* name = "ventrexOstrineMono";
+    static constexpr const char* wetGain = "output";
+    static double wetGainFactor(double value) { return value * value; }
     static std::vector<ControlRow> controls()
     {
         return {{"amplifierDrive", "slider", 0, 0, 1, 0.001},

@@ -260,6 +260,49 @@ TYPED_TEST(UnitContract, CoefficientCacheChangesNoBit)
     }
 }
 
+TYPED_TEST(UnitContract, WetGainGlidesWithTheSmoothersTimeConstant)
+{
+    // Two units alike but for the wet gain, which acts after the whole chain: the ratio of their
+    // outputs is the smoothed gain alone.
+    using Traits = typename TestFixture::Traits;
+    for (const int rate : {44100, 48000, 96000})
+    {
+        UnitRig<TypeParam> steady(rate), stepped(rate);
+        const auto settle = whiteNoise(static_cast<std::size_t>(rate), 0.3, 1);
+        steady.run(settle);
+        stepped.run(settle);
+        stepped.set(Traits::wetGain, 0.5);
+        const auto input = whiteNoise(static_cast<std::size_t>(rate / 10), 0.3, 2);
+        const auto a = steady.run(input);
+        const auto b = stepped.run(input);
+
+        // The settled mix leaves a dry residue of up to about 1e-13 of the input; quiet outputs would
+        // magnify it.
+        const auto loud = [&](std::size_t n) { return std::abs(a[n]) > 1e-3; };
+        const double target = Traits::wetGainFactor(0.5);
+        const double retain = 1.0 - 44.1 / rate;
+        int checked = 0;
+        for (std::size_t n = 0; n < input.size(); ++n)
+        {
+            if (!loud(n))
+                continue;
+            const double expected = target + (1.0 - target) * std::pow(retain, static_cast<double>(n + 1));
+            ASSERT_NEAR(b[n] / a[n], expected, 1e-10) << rate << " Hz sample " << n;
+            ++checked;
+        }
+        EXPECT_GT(checked, static_cast<int>(input.size()) / 2) << rate;
+
+        // About one time constant, fs/44.1 samples, after the step, 1 - 1/e of the way is done.
+        const double timeConstant = rate / 44.1;
+        std::size_t n = static_cast<std::size_t>(std::lround(timeConstant)) - 1;
+        while (!loud(n))
+            ++n;
+        const double progress = (1.0 - b[n] / a[n]) / (1.0 - target);
+        EXPECT_NEAR(progress, 1.0 - std::exp(-static_cast<double>(n + 1) / timeConstant), 5e-4) << rate;
+        EXPECT_NEAR(progress, 1.0 - std::exp(-1.0), 2e-3) << rate;
+    }
+}
+
 TYPED_TEST(UnitContract, StaysFiniteAndBoundedAtEveryRateAndControlExtreme)
 {
     const auto noise = whiteNoise(static_cast<std::size_t>(12000), 1.0, 11);
