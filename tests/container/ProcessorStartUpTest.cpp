@@ -2,6 +2,7 @@
 #include "LoopbackHttpServer.h"
 #include "PluginProcessor.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -74,8 +75,9 @@ TEST_F(ProcessorStartUpTest, FirstStartLeavesAWorkingProcessor)
                                                                       {"version", "1.0.1"}};
     for (int index = 0; index < 4; ++index)
     {
-        EXPECT_EQ(state.getPropertyName(index).toString(), identity[index].first);
-        EXPECT_EQ(state[state.getPropertyName(index)].toString(), identity[index].second);
+        EXPECT_EQ(state.getPropertyName(index).toString(), identity[static_cast<size_t>(index)].first);
+        EXPECT_EQ(state[state.getPropertyName(index)].toString(),
+                  identity[static_cast<size_t>(index)].second);
     }
     EXPECT_TRUE(processor.presetPath.getValue().isString());
     EXPECT_EQ(processor.presetPath.toString(), "");
@@ -141,4 +143,83 @@ TEST_F(ProcessorStartUpTest, BaseFactoryMenuListsEveryPresetUnderFactory)
     for (juce::PopupMenu::MenuItemIterator it(*top.getItem().subMenu); it.next();)
         items.emplace_back(it.getItem().itemID, it.getItem().text);
     EXPECT_EQ(items, (std::vector<std::pair<int, juce::String>>{{1, "First"}, {2, "Second"}}));
+}
+
+namespace
+{
+struct ParamLine
+{
+    std::string id;
+    bool hasValue;
+};
+
+// The PARAM elements of a saved preset, in file order.
+std::vector<ParamLine> paramLines(const juce::StringArray& lines)
+{
+    std::vector<ParamLine> params;
+    for (const auto& line : lines)
+        if (line.startsWith("  <PARAM id=\""))
+            params.push_back({line.fromFirstOccurrenceOf("id=\"", false, false)
+                                  .upToFirstOccurrenceOf("\"", false, false)
+                                  .toStdString(),
+                              line.contains(" value=\"")});
+    return params;
+}
+} // namespace
+
+TEST_F(ProcessorStartUpTest, PresetsOfTheWholeRackListEveryParameterInIdOrder)
+{
+    LoopbackHttpServer server(R"({"linux":"1.0.1"})");
+    checkAt(server);
+    PluginProcessor processor;
+    auto& manager = *processor.presetManager;
+
+    std::vector<std::string> ids;
+    for (auto* parameter : processor.getParameters())
+        if (auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*>(parameter))
+            ids.push_back(withId->paramID.toStdString());
+    ASSERT_EQ(ids.size(), 61u);
+    std::sort(ids.begin(), ids.end()); // code point order: "ampLink" before "amplifierDrive1"
+
+    const auto startUp = manager.userPresetFolder.getChildFile("Start-up.preset");
+    manager.savePresetAs(startUp);
+    const auto text = readFile(startUp);
+    juce::StringArray lines;
+    lines.addTokens(text, "\n", "");
+    ASSERT_EQ(lines.size(), 2 + 2 + 61 + 1 + 1)
+        << "declaration, empty line, two tag lines, end tag, final line end";
+    EXPECT_TRUE(text.endsWith("</Parameters>\r\n"));
+    EXPECT_EQ(text.length() - text.removeCharacters("\r").length(), lines.size() - 1)
+        << "every line ends in \\r\\n";
+    EXPECT_EQ(lines[0], "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r");
+    EXPECT_EQ(lines[2],
+              "<Parameters presetName=\"Start-up\" companyName=\"Quovane\" pluginName=\"QVVentrexRack\"\r");
+    EXPECT_EQ(lines[3], "            version=\"1.0.1\">\r");
+
+    const auto saved = paramLines(lines);
+    ASSERT_EQ(saved.size(), 61u);
+    for (size_t index = 0; index < saved.size(); ++index)
+    {
+        EXPECT_EQ(saved[index].id, ids[index]) << index;
+        EXPECT_TRUE(saved[index].hasValue) << saved[index].id;
+    }
+    EXPECT_EQ(saved[9].id, "bypass");
+
+    // The default presets hold no phase parameters: the state gains their elements at the
+    // end, without a value until a phase changes.
+    manager.loadFactoryPreset(0);
+    const auto afterFactory = manager.userPresetFolder.getChildFile("After factory.preset");
+    manager.savePresetAs(afterFactory);
+    const auto factoryText = readFile(afterFactory);
+    EXPECT_TRUE(factoryText.contains("version=\"1.0.0\""));
+    juce::StringArray factoryLines;
+    factoryLines.addTokens(factoryText, "\n", "");
+    const auto params = paramLines(factoryLines);
+    ASSERT_EQ(params.size(), 61u);
+    const std::vector<std::string> phases{"phase1", "phase2", "phaseOstrine1", "phaseOstrine2"};
+    for (size_t index = 0; index < phases.size(); ++index)
+    {
+        EXPECT_EQ(params[57 + index].id, phases[index]);
+        EXPECT_FALSE(params[57 + index].hasValue) << phases[index];
+    }
 }
