@@ -66,6 +66,43 @@ std::vector<RatioCase> ostrineCases()
          [](double f) { return lowShelf(f, 300, -6, fs) * peak(f, 790, 150, -36, fs); }},
         {"selector at 0", {{"sideSelector", 0}}, {}, [](double f) { return highPass(f, 300, 1, fs); }},
     };
+    // Switch values off their stops: truncated towards zero, except the clean trim (at least 1), the
+    // selector (compared with 1 and 2) and mid boost I's own term (exactly 1).
+    const auto constant = [](double gain) { return [gain](double) { return std::complex<double>(gain); }; };
+    const auto cleanVoicing = [](double f)
+    { return presence(2, true, true, 0, f) / presence(2, false, true, 0, f); };
+    const std::vector<RatioCase> betweenStops{
+        {"clean amp half is off", {{"cleanAmp", 0.5}}, {}, constant(1.0)},
+        {"clean amp minus one voices without the trim", {{"cleanAmp", -1}}, {}, cleanVoicing},
+        {"clean amp above one trims",
+         {{"cleanAmp", 1.5}},
+         {},
+         [=](double f) { return 0.19952623149688797 * cleanVoicing(f); }},
+        {"low drive half is off",
+         {{"lowDrive", 0.5}},
+         {},
+         [](double f) { return lowShelf(f, 224, -20, fs); }},
+        {"speaker edge below one is off",
+         {{"speakerEdge", 0.9}},
+         {},
+         [](double f) { return crossover(f, 3340, fs) / crossover(f, 4340, fs); }},
+        {"vintage tube minus one is on",
+         {{"vintageTube", -1}},
+         {},
+         [](double f) { return lowPass(f, 1300, 1, fs); }},
+        {"close miking half is off", {{"closeMiking", 0.5}}, {}, constant(1.0)},
+        {"selector half takes path 0",
+         {{"sideSelector", 0.5}},
+         {},
+         [](double f) { return highPass(f, 300, 1, fs); }},
+        {"selector one and a half is plain", {{"sideSelector", 1.5}}, {}, constant(1.0)},
+        {"row IV keeps mid boost I",
+         {{"midBoostI", 1}, {"midBoostII", 0.5}, {"presenceDrive", 1}},
+         {{"midBoostI", 0}, {"midBoostII", 0}, {"presenceDrive", 1}},
+         [](double f) { return presence(3, false, true, 1, f) / presence(3, false, false, 1, f); }},
+    };
+    cases.insert(cases.end(), betweenStops.begin(), betweenStops.end());
+
     // Each row against row IV (both mid-boosts off), at both ends of the presence drive, clean off and on.
     for (const int row : {0, 1, 2})
         for (const double p : {0.0, 1.0})
