@@ -195,7 +195,7 @@ juce::Image OstrineFace::paintBare(int channel, const State& state) const
     print(g, "ON", unitLamp.toFloat().translated(0.0f, -22.0f).withHeight(16.0f), Fonts::bold(12.0f), ink,
           juce::Justification::centred, 0.15f);
     paintFootswitch(g, state.unitOn);
-    print(g, "BYPASS", footswitch.toFloat().withY(footswitch.getY() - 22.0f).withHeight(16.0f),
+    print(g, "ON / OFF", footswitch.toFloat().withY(footswitch.getY() - 22.0f).withHeight(16.0f),
           Fonts::bold(12.0f), ink, juce::Justification::centred, 0.15f);
 
     return image;
