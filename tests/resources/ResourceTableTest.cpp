@@ -190,6 +190,7 @@ TEST(ResourceTables, EveryNameHasItsOwnHashAndFindsItsOwnBytes)
     for (const auto& table : tables)
     {
         std::set<std::uint32_t> hashes;
+        std::set<const char*> resources;
         for (int i = 0; i < table.size; ++i)
         {
             hashes.insert(nameHash(table.symbols[i]));
@@ -197,9 +198,14 @@ TEST(ResourceTables, EveryNameHasItsOwnHashAndFindsItsOwnBytes)
             const auto* data = table.lookup(table.symbols[i], size);
             EXPECT_NE(data, nullptr) << table.symbols[i];
             EXPECT_GT(size, 0) << table.symbols[i];
+            // Its own bytes, ending in the terminator the size leaves out.
+            if (data != nullptr && size > 0)
+                EXPECT_EQ(data[size], '\0') << table.symbols[i];
+            resources.insert(data);
             EXPECT_STREQ(table.originalFilename(table.symbols[i]), table.fileNames[i]);
         }
         EXPECT_EQ(hashes.size(), static_cast<size_t>(table.size)) << table.name;
+        EXPECT_EQ(resources.size(), static_cast<size_t>(table.size)) << table.name;
     }
 }
 
