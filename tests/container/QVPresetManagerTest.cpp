@@ -291,9 +291,12 @@ TEST_F(PresetManagerTest, FactoryLoadSetsPathNameAndValuesButKeepsBypass)
 TEST_F(PresetManagerTest, FactoryIndexesThatDoNotLoadChangeNothing)
 {
     const auto manager = makeManager();
+    // Index 2 does not parse; index 3 parses but is no parameter state.
+    manager->factoryPresets.presetXmlTexts.add(
+        "<Settings presetName=\"Foreign\"><PARAM id=\"drive1\" value=\"9\"/></Settings>");
     manager->loadFactoryPreset(0);
     const auto before = processor.tree->copyState().toXmlString();
-    for (const int index : {-1, 2, 3, 73})
+    for (const int index : {-1, 2, 3, 4, 73})
     {
         manager->loadFactoryPreset(index);
         EXPECT_EQ(processor.tree->copyState().toXmlString(), before) << index;
