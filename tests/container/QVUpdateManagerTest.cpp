@@ -88,6 +88,8 @@ const ReplyCase replyCases[]{
     {"notJson", "version 1.0.2", std::nullopt, 0, std::nullopt, "", notAnObject},
     {"emptyBody", "", std::nullopt, 0, std::nullopt, "",
      "checkForUpdates: Unable to read text stream from URL %URL%\n"},
+    {"justWithinLimit", R"({"linux":"1.0.2","padding":")" + std::string(65000, 'x') + "\"}", std::nullopt, 2,
+     true, "1.0.2", ""},
     {"oversized", R"({"linux":"1.0.2","padding":")" + std::string(1 << 20, 'x') + "\"}", std::nullopt, 0,
      std::nullopt, "", notAnObject},
 };
