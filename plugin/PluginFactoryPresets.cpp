@@ -76,7 +76,7 @@ const std::array<EmbeddedPreset, 73> embeddedPresets{{
     {BinaryData::_43_MXR_preset, BinaryData::_43_MXR_presetSize},
     {BinaryData::_44_Tele_Simulator_preset, BinaryData::_44_Tele_Simulator_presetSize},
     {BinaryData::_45_American_Woman_preset, BinaryData::_45_American_Woman_presetSize},
-    {BinaryData::_46_Quarry_Swans_preset, BinaryData::_46_Quarry_Swans_presetSize},
+    {BinaryData::_46_Quarry_Larks_preset, BinaryData::_46_Quarry_Larks_presetSize},
     {BinaryData::_47_Hiwatt_preset, BinaryData::_47_Hiwatt_presetSize},
     {BinaryData::_48_Neon_Harrowfield_preset, BinaryData::_48_Neon_Harrowfield_presetSize},
     {BinaryData::_49_Speaker_Sim_preset, BinaryData::_49_Speaker_Sim_presetSize},

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake g++ make pkg-config ccache juce-modules-source juce-tools
+  cmake g++ make pkg-config ccache juce-modules-source juce-tools python3
   libcurl4-gnutls-dev libcurl3-gnutls ca-certificates
   libflac-dev libvorbis-dev libogg-dev zlib1g-dev libpng-dev libjpeg-dev
   # embedded fonts

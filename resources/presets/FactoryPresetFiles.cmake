@@ -68,7 +68,7 @@ set(VENTREX_FACTORY_PRESET_FILES
     "${CMAKE_CURRENT_LIST_DIR}/43 MXR+.preset"
     "${CMAKE_CURRENT_LIST_DIR}/44 Tele Simulator.preset"
     "${CMAKE_CURRENT_LIST_DIR}/45 American Woman.preset"
-    "${CMAKE_CURRENT_LIST_DIR}/46 Quarry Swans.preset"
+    "${CMAKE_CURRENT_LIST_DIR}/46 Quarry Larks.preset"
     "${CMAKE_CURRENT_LIST_DIR}/47 Hiwatt.preset"
     "${CMAKE_CURRENT_LIST_DIR}/48 Neon Harrowfield.preset"
     "${CMAKE_CURRENT_LIST_DIR}/49 Speaker Sim.preset"

@@ -91,7 +91,7 @@ inline const std::array<Entry, 73> presets{{
     {"43 MXR+", "43 MXR+.preset", numbered, krx, krx},
     {"44 Tele Simulator", "44 Tele Simulator.preset", numbered, krx, krx},
     {"45 American Woman", "45 American Woman.preset", numbered, krx, krx},
-    {"46 Quarry Swans", "46 Quarry Swans.preset", numbered, krx, krx},
+    {"46 Quarry Larks", "46 Quarry Larks.preset", numbered, krx, krx},
     {"47 Hiwatt", "47 Hiwatt.preset", numbered, krx, krx},
     {"48 Neon Harrowfield", "48 Neon Harrowfield.preset", numbered, krx, krx},
     {"49 Speaker Sim", "49 Speaker Sim.preset", numbered, krx, krx},

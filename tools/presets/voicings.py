@@ -224,7 +224,7 @@ PRESETS = [
     dict(title="45 American Woman", layout=NUMBERED, amp=(KRX, KRX),
          krx=dict(pre=0.6, buzz=0.2, punch=0.8, crunch=0.6, drive=0.85, low=-0.1, high=-0.2, level=0.76)),
     # Garage-psych band: trashy fuzz with a sharp upper-mid edge.
-    dict(title="46 Quarry Swans", layout=NUMBERED, amp=(KRX, KRX),
+    dict(title="46 Quarry Larks", layout=NUMBERED, amp=(KRX, KRX),
          krx=dict(pre=0.55, buzz=-0.3, punch=0.4, crunch=0.8, drive=0.7, low=-0.2, high=0.3, level=0.52)),
     dict(title="47 Hiwatt", layout=NUMBERED, amp=(KRX, KRX), output=1.3,
          krx=dict(pre=-0.1, buzz=0.2, punch=0.3, crunch=0.3, drive=0.15, low=0.3, high=0.3, level=0.48)),
