@@ -85,6 +85,36 @@ TEST_P(Krx1Chain, IsTheProductOfItsSections)
 INSTANTIATE_TEST_SUITE_P(Settings, Krx1Chain, testing::ValuesIn(krxChainCases()),
                          [](const auto& info) { return testNameOf(info.param.name); });
 
+TEST(Krx1Drive, FullDriveAdds32DecibelsBeforeTheClipper)
+{
+    // The peak level of a 1 kHz sine at the clipper's threshold, through the pre-amp at rest
+    // (qs = 0.5) and the clipper's +24 dB.
+    const double f = 1000;
+    const double qs = 0.5;
+    const double toThreshold = std::abs(0.031622776601683805 * lowPass(f, 6670 + 1775 * (1 - qs), 1, fs) *
+                                        highPass(f, 20 + 338 * std::pow(qs, 6), 1, fs)) *
+                               std::pow(10.0, 1.8 * qs) * 15.848931924611133;
+    const double gd = std::pow(10.0, 1.6);
+    // Gain that full drive adds to the output, with the driven signal peaking at the given level
+    // into the clip.
+    const auto addedGain = [&](double peakIntoClipper)
+    {
+        const double amplitude = peakIntoClipper / (toThreshold * gd);
+        const auto response = [&](double drive)
+        {
+            UnitRig<dspVXKrx1> rig(fs);
+            rig.set("drive", drive);
+            return steadySineResponse([&](const std::vector<double>& in) { return rig.run(in); }, f, fs,
+                                      amplitude);
+        };
+        return std::abs(response(1.0) / response(0.0));
+    };
+    // Just below the threshold everything is linear and the drive adds exactly 32 dB; just above it
+    // the driven signal clips, which it could not if the gain came after the clipper.
+    EXPECT_NEAR(addedGain(0.95), gd, 1e-6 * gd);
+    EXPECT_LT(addedGain(1.05), 0.995 * gd);
+}
+
 TEST(Krx1Mix, AtZeroPassesTheDryInputUnprocessed)
 {
     const auto input = whiteNoise(9600, 1.0);
