@@ -1,5 +1,7 @@
--- Loads the rack into an audio track fed with a sine by Ardour's dummy backend, rolls the
--- transport, sets parameters and reads the track's peak meter after the plug-in.
+-- Loads the rack into an audio track fed with a 1 kHz sine by Ardour's dummy backend (the
+-- plain "Sine Wave" device picks another frequency each run, and the units' level with
+-- it), rolls the transport, sets parameters and reads the track's peak meter after the
+-- plug-in.
 local format = os.getenv("VENTREX_FORMAT")
 local failures = 0
 
@@ -13,7 +15,7 @@ if format == "VST3" then
 end
 
 local backend = AudioEngine:set_backend("None (Dummy)", "", "")
-backend:set_device_name("Sine Wave")
+backend:set_device_name("Sine Wave 1K, 1/3 Oct")
 backend:set_sample_rate(48000)
 backend:set_buffer_size(256)
 AudioEngine:start(false)
@@ -46,10 +48,13 @@ if processor:isnil() then
   close_session()
   return
 end
-track:add_processor_by_index(processor, 0, nil, true)
+check(track:add_processor_by_index(processor, 0, nil, true) == 0, format .. " plug-in inserted into the track")
 
+-- The Ostrine unit, on by default, colours the sine: a level equal to the dry one would
+-- mean the audio went round the plug-in.
 local default = level("default state, Ostrine on both channels")
 check(default > dry - 12 and default < dry + 12, "audio passes through the rack")
+check(math.abs(default - dry) > 0.5, "the default state's Ostrine units change the level")
 
 if format == "VST3" then
   -- Parameters by their names, as the host lists them.
