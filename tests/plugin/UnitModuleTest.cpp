@@ -11,16 +11,13 @@ namespace
 constexpr double rate = 48000.0;
 constexpr int envelopeRampSamples = 9600; // 0.2 s at 48 kHz
 
-// A KRX-1 instance set up like channel 1 of the processor's module, to tell what the
-// unit alone makes of a signal.
+// A copy of the channel-1 KRX-1 instance of the processor's module, in the same state, to
+// tell what the unit alone makes of a signal from there on.
 struct ReferenceUnit
 {
     explicit ReferenceUnit(const VentrexKRX1Module<double>& module)
+        : unit(dynamic_cast<const dspVXKrx1&>(*module.dsps[0]))
     {
-        unit.buildUserInterface(&map);
-        unit.init(static_cast<int>(rate));
-        for (const auto& [label, address] : map.labelMap)
-            *address = *module.findControl(label, 0);
     }
 
     std::vector<double> process(std::vector<double> samples)
@@ -31,7 +28,6 @@ struct ReferenceUnit
     }
 
     dspVXKrx1 unit;
-    MapUI map;
 };
 
 std::vector<double> slice(const std::vector<double>& samples, size_t start, size_t length)
@@ -81,7 +77,10 @@ TEST(UnitModuleTest, UnitFadesInAndOutOverItsEnvelope)
         for (size_t i = 0; i < output.size(); ++i)
         {
             const auto expected = unitAlone[i] * envelopeAt(i);
-            ASSERT_NEAR(output[i], expected, 1e-3 * std::abs(unitAlone[i]) + 1e-12) << phase << " " << i;
+            // The envelope sums its steps in single precision; over a whole ramp that drifts
+            // by about a step, over its first samples far less.
+            const auto tolerance = i < 100 ? 1e-5 : 1e-3;
+            ASSERT_NEAR(output[i], expected, tolerance * std::abs(unitAlone[i]) + 1e-12) << phase << " " << i;
             if (output[i] != unitAlone[i] && output[i] != 0.0)
                 lastRampSample = static_cast<int>(i);
         }
