@@ -1,4 +1,5 @@
 #include "ProcessorHarness.h"
+#include "dspVXOstrine.h"
 
 #include <gtest/gtest.h>
 
@@ -421,4 +422,42 @@ TEST(PreparationTest, ABlockBeforeAnyPreparationPassesDry)
     processor.processBlock(buffer, midi);
     for (int i = 0; i < 64; ++i)
         ASSERT_EQ(buffer.getSample(0, i), 0.5) << i;
+}
+
+// After the first preparation the default rack (Ostrine on both channels) starts from
+// silence: the gains glide up over 0.02 s, the units fade in over 0.2 s, and from then on
+// the output is the units' own.
+TEST(PreparationTest, FirstBlocksRiseFromSilenceToTheUnitsFullLevel)
+{
+    ProcessorHarness harness;
+    const auto& module = harness.processor->graph.ostrineModule;
+    std::vector<dspVXOstrine> units;
+    for (int channel = 0; channel < 2; ++channel)
+        units.push_back(dynamic_cast<const dspVXOstrine&>(*module.dsps[channel]));
+
+    const auto input = stereoInput(2 * envelopeRampSamples);
+    const auto output = harness.run(input, 480);
+    for (size_t channel = 0; channel < 2; ++channel)
+    {
+        auto unitInput = input[channel];
+        for (size_t i = 0; i < unitInput.size(); ++i)
+            unitInput[i] *= std::min(1.0, static_cast<double>(i + 1) / gainRampSamples);
+        auto* samples = unitInput.data();
+        units[channel].compute(static_cast<int>(unitInput.size()), &samples, &samples);
+
+        for (size_t i = 0; i < unitInput.size(); ++i)
+        {
+            const auto gain = std::min(1.0, static_cast<double>(i + 1) / gainRampSamples);
+            const auto envelope = std::min(1.0, static_cast<double>(i + 1) / envelopeRampSamples);
+            // The envelope sums its steps in single precision, which drifts by about a step
+            // over a whole ramp and far less over its first samples.
+            const auto tolerance = i < 100 ? 1e-5 : 1e-3;
+            if (i >= envelopeRampSamples)
+                ASSERT_EQ(output[channel][i], unitInput[i]) << channel << " " << i;
+            else
+                ASSERT_NEAR(output[channel][i], unitInput[i] * gain * envelope,
+                            tolerance * std::abs(unitInput[i]))
+                    << channel << " " << i;
+        }
+    }
 }
