@@ -66,14 +66,15 @@ struct PreparedRack
     std::vector<double> input;
 };
 
-void reportPerSample(benchmark::State& state, int blockSize)
+// Plain numbers from the wall time of the whole loop: a rate counter would print its
+// figure with a unit of its own ("s" or "/s") that these two do not have.
+void reportPerSample(benchmark::State& state, int blockSize, std::chrono::steady_clock::duration elapsed)
 {
-    const auto samples = static_cast<double>(blockSize);
+    const auto samples = static_cast<double>(state.iterations()) * blockSize;
+    const auto seconds = std::chrono::duration<double>(elapsed).count();
     state.SetItemsProcessed(state.iterations() * blockSize);
-    state.counters["ns_per_sample"] = benchmark::Counter(
-        samples * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["realtime_factor"] =
-        benchmark::Counter(samples / sampleRate, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["ns_per_sample"] = seconds * 1e9 / samples;
+    state.counters["realtime_factor"] = samples / sampleRate / seconds;
 }
 
 void wholeProcessor(benchmark::State& state)
@@ -82,12 +83,13 @@ void wholeProcessor(benchmark::State& state)
     const auto blockSize = static_cast<int>(state.range(1));
     PreparedRack rack(setting, blockSize);
     state.SetLabel(settingNames[setting]);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
         rack.processBlock();
         benchmark::DoNotOptimize(rack.buffer.getReadPointer(0));
     }
-    reportPerSample(state, blockSize);
+    reportPerSample(state, blockSize, std::chrono::steady_clock::now() - start);
 }
 
 // Time of a 32-sample block spent outside the units' own computation: parameter routing,
