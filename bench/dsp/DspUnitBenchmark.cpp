@@ -1,6 +1,7 @@
 // Cost of the amp units at 48 kHz: settled controls (with and without the coefficient cache),
 // controls moving every block, and the decaying tail after a loud signal.
 #include "MapUI.h"
+#include "PerSampleCounters.h"
 #include "dspVXKrx1.h"
 #include "dspVXOstrine.h"
 
@@ -11,6 +12,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <random>
@@ -135,6 +137,7 @@ template <typename Unit, Scenario scenario> void unitBenchmark(benchmark::State&
     const std::size_t tailLength = 10 * rate;
     std::size_t sinceLoud = tailLength;
     std::size_t block = 0;
+    std::chrono::steady_clock::duration busy{};
     for (auto _ : state)
     {
         if constexpr (scenario == Scenario::moving)
@@ -151,13 +154,13 @@ template <typename Unit, Scenario scenario> void unitBenchmark(benchmark::State&
             }
             sinceLoud += blockSize;
         }
+        const auto start = std::chrono::steady_clock::now();
         rig.process();
+        busy += std::chrono::steady_clock::now() - start;
     }
 
     const auto samples = static_cast<double>(state.iterations()) * static_cast<double>(blockSize);
-    state.counters["ns_per_sample"] =
-        benchmark::Counter(samples * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["realtime_x"] = benchmark::Counter(samples / rate, benchmark::Counter::kIsRate);
+    reportPerSample(state, samples, busy, static_cast<double>(rate));
 }
 
 #define VENTREX_UNIT_BENCHMARKS(Unit)                                                                        \

@@ -1,4 +1,5 @@
 // The whole rack processor, stereo at 48 kHz, as a host drives it block by block.
+#include "PerSampleCounters.h"
 #include "PluginProcessor.h"
 #include "dspVXOstrine.h"
 
@@ -6,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -66,17 +68,6 @@ struct PreparedRack
     std::vector<double> input;
 };
 
-// Plain numbers from the wall time of the whole loop: a rate counter would print its
-// figure with a unit of its own ("s" or "/s") that these two do not have.
-void reportPerSample(benchmark::State& state, int blockSize, std::chrono::steady_clock::duration elapsed)
-{
-    const auto samples = static_cast<double>(state.iterations()) * blockSize;
-    const auto seconds = std::chrono::duration<double>(elapsed).count();
-    state.SetItemsProcessed(state.iterations() * blockSize);
-    state.counters["ns_per_sample"] = seconds * 1e9 / samples;
-    state.counters["realtime_factor"] = samples / sampleRate / seconds;
-}
-
 void wholeProcessor(benchmark::State& state)
 {
     const auto setting = static_cast<Setting>(state.range(0));
@@ -89,7 +80,9 @@ void wholeProcessor(benchmark::State& state)
         rack.processBlock();
         benchmark::DoNotOptimize(rack.buffer.getReadPointer(0));
     }
-    reportPerSample(state, blockSize, std::chrono::steady_clock::now() - start);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    state.SetItemsProcessed(state.iterations() * blockSize);
+    reportPerSample(state, static_cast<double>(state.iterations()) * blockSize, elapsed, sampleRate);
 }
 
 // Time of a 32-sample block spent outside the units' own computation: parameter routing,
@@ -142,6 +135,8 @@ BENCHMARK(shareOutsideTheUnits);
 
 int main(int argc, char** argv)
 {
+    // Every processor made here starts an update check; keep it on this machine.
+    setenv("VENTREX_UPDATE_URL", "http://127.0.0.1:9/VentrexRackcurrentVersion.json", 0);
     const juce::ScopedJuceInitialiser_GUI juce;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
