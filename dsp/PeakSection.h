@@ -40,6 +40,16 @@ struct PeakCoefficients
     }
 };
 
+// A peak whose centre, bandwidth and gain all follow smoothed values, designed anew from the
+// rate terms pi/fs and 2·pi/fs: T = tan(f0·pi/fs), bandwidth term B/sin(f0·2·pi/fs)·(pi/fs).
+inline PeakCoefficients designMovingPeak(double f0, double bandwidth, double gainDb, double piOverFs,
+                                         double twoPiOverFs) noexcept
+{
+    const double T = std::tan(DesignAngle::limitHalf(f0 * piOverFs));
+    const double bandwidthTerm = bandwidth / std::sin(DesignAngle::limitFull(f0 * twoPiOverFs)) * piOverFs;
+    return PeakCoefficients::design(1.0 / T, 2.0 * (1.0 - 1.0 / (T * T)), bandwidthTerm, gainDb);
+}
+
 // A peak whose centre and bandwidth are fixed and whose gain moves.
 struct FixedPeakDesign
 {

@@ -8,7 +8,6 @@
 #include <cmath>
 
 using DesignAngle::fullAngle;
-using DesignAngle::limitFull;
 using DesignAngle::limitHalf;
 using DesignAngle::pi;
 using DesignAngle::prewarp;
@@ -143,10 +142,8 @@ PeakCoefficients dspVXKrx1::designPunch(double ps, double rp) const
 PeakCoefficients dspVXKrx1::designCrunch(double cs, double cg) const
 {
     const double f0 = 1000.0 + 3870.0 * (cs * cs);
-    const double T = std::tan(limitHalf(f0 * piOverFs));
     const double bandwidth = 17000.0 + 3000.0 * (1.0 - std::sqrt(cs));
-    const double bandwidthTerm = bandwidth / std::sin(limitFull(f0 * twoPiOverFs)) * piOverFs;
-    return PeakCoefficients::design(1.0 / T, 2.0 * (1.0 - 1.0 / (T * T)), bandwidthTerm, cg);
+    return designMovingPeak(f0, bandwidth, cg, piOverFs, twoPiOverFs);
 }
 
 void dspVXKrx1::compute(int count, double** inputs, double** outputs)

@@ -8,8 +8,6 @@
 #include <cmath>
 
 using DesignAngle::fullAngle;
-using DesignAngle::limitFull;
-using DesignAngle::limitHalf;
 using DesignAngle::pi;
 using DesignAngle::prewarp;
 
@@ -116,13 +114,6 @@ void dspVXOstrine::invalidateCoefficientCaches()
     highCache.invalidate();
 }
 
-PeakCoefficients dspVXOstrine::designPresence(double f0, double bandwidth, double gainDb) const
-{
-    const double T = std::tan(limitHalf(f0 * piOverFs));
-    const double bandwidthTerm = bandwidth / std::sin(limitFull(f0 * twoPiOverFs)) * piOverFs;
-    return PeakCoefficients::design(1.0 / T, 2.0 * (1.0 - 1.0 / (T * T)), bandwidthTerm, gainDb);
-}
-
 void dspVXOstrine::compute(int count, double** inputs, double** outputs)
 {
     static constexpr PresenceRow presenceRows[4] = {{540.0, 4500.0, 667.0, 9000.0, 11485.0},
@@ -187,8 +178,10 @@ void dspVXOstrine::compute(int count, double** inputs, double** outputs)
         const double f0 = presenceSpan * I + presenceStart;
         const double bandwidth = clean ? I * 31660.0 + 18340.0 : I * presence.span + 7015.0;
         const double gainDb = ps * ps * presenceCurve + (mb ? 3.0 * ps : 0.0) + 21.0;
-        v = presencePeak.process(v, presenceCache.get([&] { return designPresence(f0, bandwidth, gainDb); },
-                                                      f0, bandwidth, gainDb));
+        v = presencePeak.process(
+            v,
+            presenceCache.get([&] { return designMovingPeak(f0, bandwidth, gainDb, piOverFs, twoPiOverFs); },
+                              f0, bandwidth, gainDb));
         if (cleanTrim)
             v *= 0.19952623149688797;
 

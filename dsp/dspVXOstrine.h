@@ -34,7 +34,6 @@ private:
         double start, end, cleanStart, cleanEnd, span;
     };
 
-    PeakCoefficients designPresence(double f0, double bandwidth, double gainDb) const;
     void invalidateCoefficientCaches();
 
     // Controls.
