@@ -1,7 +1,9 @@
 #include "QVProcessor.h"
 
+#include "QVPresetFile.h"
 #include "QVSettings.h"
 #include "QVUserDataFolder.h"
+#include "QVVersion.h"
 
 #include <atomic>
 #include <cmath>
@@ -51,16 +53,16 @@ QVProcessor::~QVProcessor()
 
 void QVProcessor::initialiseProcessor()
 {
-    valueTreeState = std::make_unique<juce::AudioProcessorValueTreeState>(*this, nullptr, "Parameters",
-                                                                          createParameters());
+    valueTreeState = std::make_unique<juce::AudioProcessorValueTreeState>(
+        *this, nullptr, juce::Identifier(QVPresetFile::rootTag), createParameters());
 
     appProperties.setStorageParameters(QVSettings::createOptions(location));
 
     auto state = valueTreeState->state;
-    state.setProperty("presetName", "", nullptr);
+    state.setProperty(QVPresetManager::presetNameProperty, "", nullptr);
     state.setProperty("companyName", "Quovane", nullptr);
     state.setProperty("pluginName", "QVVentrexRack", nullptr);
-    state.setProperty("version", "1.0.1", nullptr);
+    state.setProperty("version", QVVersion::current, nullptr);
 
     presetManager = std::make_unique<QVPresetManager>(*valueTreeState, presetPath, location);
 

@@ -1,6 +1,7 @@
 #include "QVUpdateManager.h"
 
 #include "QVSettings.h"
+#include "QVVersion.h"
 
 #include <cstdlib>
 #include <exception>
@@ -146,7 +147,7 @@ void QVUpdateManager::handleAsyncUpdate()
         return;
     latestVersion = fetchedVersion;
 
-    if (latestVersion != runningVersion)
+    if (latestVersion != QVVersion::current)
     {
         updateStatus = 2;
         // Another instance may have written the flag meanwhile.

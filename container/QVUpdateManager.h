@@ -14,7 +14,6 @@
 class QVUpdateManager : public juce::AsyncUpdater
 {
 public:
-    static inline const juce::String runningVersion{"1.0.1"};
     static inline const juce::String versionPath{"/VentrexRackcurrentVersion.json"};
     static constexpr int connectionTimeoutMs = 5000;
     // The version document is a few bytes; anything far larger is not one.
