@@ -90,8 +90,7 @@ const juce::String QVProcessor::getName() const
 
 void QVProcessor::prepareToPlay(double sampleRate, int maximumBlockSize)
 {
-    const juce::dsp::ProcessSpec spec{sampleRate, static_cast<juce::uint32>(juce::jmax(1, maximumBlockSize)),
-                                      static_cast<juce::uint32>(getTotalNumOutputChannels())};
+    const auto spec = outputSpec(sampleRate, maximumBlockSize);
     floatBypassDelay.prepare(spec);
     doubleBypassDelay.prepare(spec);
     preparedBypassChannels = getTotalNumOutputChannels();
@@ -102,6 +101,12 @@ void QVProcessor::prepareToPlay(double sampleRate, int maximumBlockSize)
 }
 
 void QVProcessor::releaseResources() {}
+
+juce::dsp::ProcessSpec QVProcessor::outputSpec(double sampleRate, int maximumBlockSize) const
+{
+    return {sampleRate, static_cast<juce::uint32>(juce::jmax(1, maximumBlockSize)),
+            static_cast<juce::uint32>(getTotalNumOutputChannels())};
+}
 
 template <typename Sample> void QVProcessor::runBlockPreSteps(juce::AudioBuffer<Sample>& buffer)
 {

@@ -64,6 +64,10 @@ protected:
     // Called once by the derived constructor, when its overrides are in force.
     void initialiseProcessor();
 
+    // What the processing stages are prepared for: the rate, the largest block and one
+    // channel per output channel.
+    juce::dsp::ProcessSpec outputSpec(double sampleRate, int maximumBlockSize) const;
+
 private:
     class PresetPathSource;
 

@@ -38,8 +38,7 @@ void PluginProcessor::prepareToPlay(double sampleRate, int maximumBlockSize)
 
     QVProcessor::prepareToPlay(sampleRate, maximumBlockSize);
 
-    const juce::dsp::ProcessSpec spec{sampleRate, static_cast<juce::uint32>(juce::jmax(1, maximumBlockSize)),
-                                      static_cast<juce::uint32>(numOutputs)};
+    const auto spec = outputSpec(sampleRate, maximumBlockSize);
     for (auto* gain : {&inputGain, &outputGain})
     {
         gain->prepare(spec);
