@@ -11,9 +11,6 @@ export CCACHE_SLOPPINESS=time_macros
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" --parallel "$(nproc)"
 
-# Processors made by the tests check for updates; keep that check on this machine.
-export VENTREX_UPDATE_URL="${VENTREX_UPDATE_URL:-http://127.0.0.1:9/VentrexRackcurrentVersion.json}"
-
 # One virtual X server for the run. Only tests that need a display pick it up (from
 # VENTREX_TEST_DISPLAY); everything else runs without one, as inside a headless host.
 xvfb-run -a -s "-screen 0 1920x1080x24" env --chdir="$root" bash -c '

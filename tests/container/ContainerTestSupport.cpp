@@ -76,21 +76,6 @@ void TestProcessor::setRaw(const juce::String& id, float value)
     parameter->setValueNotifyingHost(parameter->convertTo0to1(value));
 }
 
-namespace juce
-{
-// JUCE's own step of its message loop. The plug-in's JUCE is built without modal loops, so
-// runDispatchLoopUntil is not there to call.
-bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
-} // namespace juce
-
-void pumpMessages(int milliseconds)
-{
-    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(milliseconds);
-    while (juce::Time::getMillisecondCounter() < end)
-        if (!juce::dispatchNextMessageOnSystemQueue(true))
-            juce::Thread::sleep(2);
-}
-
 juce::String readFile(const juce::File& file)
 {
     juce::MemoryBlock block;

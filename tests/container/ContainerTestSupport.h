@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessagePump.h"
 #include "QVMessageBox.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -65,8 +66,5 @@ public:
 
     std::unique_ptr<juce::AudioProcessorValueTreeState> tree;
 };
-
-// Runs the message loop for a while, so asynchronous deliveries happen.
-void pumpMessages(int milliseconds);
 
 juce::String readFile(const juce::File& file);

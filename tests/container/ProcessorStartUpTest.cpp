@@ -92,7 +92,7 @@ TEST_F(ProcessorStartUpTest, FirstStartLeavesAWorkingProcessor)
     const auto end = juce::Time::getMillisecondCounter() + 5000;
     while (static_cast<int>(processor.updateStatus.getValue()) == 0 &&
            juce::Time::getMillisecondCounter() < end)
-        pumpMessages(20);
+        dispatchMessagesFor(20);
     EXPECT_EQ(static_cast<int>(processor.updateStatus.getValue()), 2);
     EXPECT_TRUE(processor.appProperties.getCommonSettings(true)->getBoolValue("notification_menu_show"));
 }
@@ -123,7 +123,7 @@ TEST_F(ProcessorStartUpTest, ClosingWhileTheCheckWaitsEndsWithinTheTimeOutAndDel
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start,
               std::chrono::milliseconds(QVUpdateManager::connectionTimeoutMs + 3000));
-    pumpMessages(200);
+    dispatchMessagesFor(200);
     EXPECT_EQ(static_cast<int>(status.getValue()), 0);
 }
 

@@ -33,7 +33,7 @@ TEST(QVMessageBox, ABoxAskedForOnAnotherThreadIsShownOnTheMessageThread)
 
     std::thread([] { QVMessageBox::show("Unable to create preset directory", "message"); }).join();
     EXPECT_TRUE(shown.empty()) << "nothing is shown before the message thread runs";
-    pumpMessages(100);
+    dispatchMessagesFor(100);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, "Unable to create preset directory");
     EXPECT_TRUE(shown[0].second);

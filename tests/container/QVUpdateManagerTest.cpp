@@ -47,7 +47,7 @@ protected:
     {
         const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
         while (!done() && juce::Time::getMillisecondCounter() < end)
-            pumpMessages(20);
+            dispatchMessagesFor(20);
     }
 
     TemporaryDataFolder data;
@@ -172,7 +172,7 @@ TEST_F(UpdateCheckTest, NothingIsDeliveredAfterTheManagerIsGone)
         manager.checkForUpdates(server.url());
         juce::Thread::sleep(500); // the check has its answer and has triggered the update
     }
-    pumpMessages(300);
+    dispatchMessagesFor(300);
     EXPECT_EQ(static_cast<int>(processorStatus.getValue()), 0);
     EXPECT_EQ(savedFlag(), std::nullopt);
 }
@@ -225,7 +225,7 @@ TEST_F(UpdateCheckTest, RefusedThreadLeavesStatusZeroAndSaysSo)
                                     return nullptr;
                                 });
         manager.checkForUpdates(juce::URL("http://127.0.0.1:9/VentrexRackcurrentVersion.json"));
-        pumpMessages(50);
+        dispatchMessagesFor(50);
         EXPECT_EQ(static_cast<int>(manager.updateStatus.getValue()), 0);
         EXPECT_FALSE(manager.updateStatus.getValue().isVoid());
         EXPECT_TRUE(juce::String(errors.text())

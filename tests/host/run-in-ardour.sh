@@ -11,7 +11,6 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config"
 mkdir -p "$XDG_CONFIG_HOME"
-export VENTREX_UPDATE_URL="http://127.0.0.1:9/VentrexRackcurrentVersion.json"
 export VENTREX_FORMAT="$format" VENTREX_PLUGIN_FOLDER="$(dirname "$bundle")" VENTREX_SESSION="$work/session"
 
 if [ "$format" = VST3 ]; then

@@ -85,21 +85,6 @@ std::vector<std::vector<double>> ProcessorHarness::runSilence(int numSamples, in
                blockSize);
 }
 
-namespace juce
-{
-// The plug-in's JUCE is built without modal loops, so the tests deliver messages with the
-// loop's own step.
-bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
-} // namespace juce
-
-void dispatchMessagesFor(int milliseconds)
-{
-    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(milliseconds);
-    while (juce::Time::getMillisecondCounter() < end)
-        if (!juce::dispatchNextMessageOnSystemQueue(true))
-            juce::Thread::sleep(1);
-}
-
 std::vector<double> sine(int numSamples, double frequency, double sampleRate, double amplitude)
 {
     std::vector<double> samples(static_cast<size_t>(numSamples));

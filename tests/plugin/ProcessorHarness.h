@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessagePump.h"
 #include "PluginProcessor.h"
 
 #include <memory>
@@ -53,8 +54,5 @@ public:
     std::unique_ptr<PluginProcessor> processor;
     double sampleRate;
 };
-
-// Delivers the messages queued for the message thread (this thread) for a while.
-void dispatchMessagesFor(int milliseconds);
 
 std::vector<double> sine(int numSamples, double frequency, double sampleRate, double amplitude);

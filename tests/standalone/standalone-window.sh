@@ -21,7 +21,6 @@ trap cleanup EXIT
 # The test run hands its virtual display over in VENTREX_TEST_DISPLAY.
 export DISPLAY="${VENTREX_TEST_DISPLAY:-${DISPLAY:-}}"
 export HOME="$work" XDG_CONFIG_HOME="$work/config"
-export VENTREX_UPDATE_URL="http://127.0.0.1:9/VentrexRackcurrentVersion.json"
 "$app" > "$work/log" 2>&1 &
 pid=$!
 
