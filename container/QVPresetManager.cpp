@@ -5,6 +5,7 @@
 #include "QVPresetFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace
@@ -181,11 +182,19 @@ void QVPresetManager::keepCurrentBypass(juce::ValueTree& preset) const
     element.setProperty(valueProperty, static_cast<double>(bypass->load()), nullptr);
 }
 
+void QVPresetManager::dropNonFiniteValues(juce::ValueTree& state)
+{
+    for (auto child : state)
+        if (child.hasProperty(valueProperty) && !std::isfinite(static_cast<double>(child[valueProperty])))
+            child.removeProperty(valueProperty, nullptr);
+}
+
 bool QVPresetManager::replaceStateWith(juce::ValueTree preset)
 {
     if (!preset.isValid() || !preset.hasType(juce::Identifier(QVPresetFile::rootTag)))
         return false;
 
+    dropNonFiniteValues(preset);
     keepCurrentBypass(preset);
     valueTreeState.replaceState(preset);
     return true;

@@ -31,6 +31,11 @@ public:
     void savePreset();
     void savePresetAs(const juce::File& file);
 
+    // Removes "nan" and "inf" values from a parameter state, so that a damaged or hand-edited
+    // preset or host state leaves those parameters at their defaults rather than at a value
+    // every later sample would carry. Used by every path that replaces the state.
+    static void dropNonFiniteValues(juce::ValueTree& state);
+
     // Index of the "bypass" element in the live state, -1 when there is none.
     int getBypassParam() const;
 

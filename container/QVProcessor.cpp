@@ -6,7 +6,6 @@
 #include "QVVersion.h"
 
 #include <atomic>
-#include <cmath>
 #include <memory>
 
 const juce::File QVProcessor::location = QVUserDataFolder::get();
@@ -238,17 +237,8 @@ void QVProcessor::setStateInformation(const void* data, int sizeInBytes)
     auto restored = juce::ValueTree::fromXml(*xml);
     presetPath = restored.getProperty("presetPath");
     restored.removeProperty("presetPath", nullptr);
-    dropNonFiniteValues(restored);
+    QVPresetManager::dropNonFiniteValues(restored);
     valueTreeState->replaceState(restored);
-}
-
-void QVProcessor::dropNonFiniteValues(juce::ValueTree& state)
-{
-    // The parameters take "nan" or "inf" as they stand and would hand them to every block;
-    // without a value a parameter returns to its default instead.
-    for (auto child : state)
-        if (child.hasProperty("value") && !std::isfinite(static_cast<double>(child["value"])))
-            child.removeProperty("value", nullptr);
 }
 
 bool QVProcessor::isBusesLayoutSupported(const BusesLayout& layouts) const

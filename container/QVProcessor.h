@@ -71,7 +71,6 @@ protected:
 private:
     class PresetPathSource;
 
-    static void dropNonFiniteValues(juce::ValueTree& state);
     template <typename Sample> void runBlockPreSteps(juce::AudioBuffer<Sample>& buffer);
     template <typename Sample, typename DelayLine>
     static void delayDrySignal(juce::AudioBuffer<Sample>& buffer, DelayLine& delayLine, int preparedChannels);

@@ -244,6 +244,22 @@ TEST_F(PresetManagerTest, LoadKeepsBypassWhereverTheFileHasIt)
     }
 }
 
+TEST_F(PresetManagerTest, NonFiniteValuesInAPresetFallBackToDefaults)
+{
+    const auto manager = makeManager();
+    processor.setRaw("input", 2.0f);
+    processor.setRaw("drive1", 4.0f);
+    const auto file = writeUserFile("damaged.preset", "<Parameters presetName=\"damaged\">"
+                                                      "<PARAM id=\"input\" value=\"nan\"/>"
+                                                      "<PARAM id=\"drive1\" value=\"-inf\"/>"
+                                                      "<PARAM id=\"amp1\" value=\"0.0\"/></Parameters>");
+    manager->loadPreset(file);
+    EXPECT_EQ(processor.raw("input"), 1.0f);
+    EXPECT_EQ(processor.raw("drive1"), 0.0f);
+    EXPECT_EQ(processor.raw("amp1"), 0.0f);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
 TEST_F(PresetManagerTest, UnloadableFilesChangeNothingAndAreReported)
 {
     const auto manager = makeManager();
