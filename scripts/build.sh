@@ -5,11 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VENTREX_BUILD_DIR:-$root/build}"
 
-"$root/scripts/setup.sh"
-
-export CCACHE_SLOPPINESS=time_macros
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --parallel "$(nproc)"
+"$root/scripts/compile.sh"
 
 artefacts="$build/plugin/QVVentrexRack_artefacts/Release"
 if [ -d "$artefacts/VST3" ]; then
