@@ -7,6 +7,7 @@ build="${VENTREX_BUILD_DIR:-$root/build}"
 
 "$root/scripts/setup.sh"
 
-export CCACHE_SLOPPINESS=time_macros
+# Paths inside the checkout are hashed relative to it, so other checkouts share the cache.
+export CCACHE_SLOPPINESS=time_macros CCACHE_BASEDIR="$root"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" --parallel "$(nproc)"
