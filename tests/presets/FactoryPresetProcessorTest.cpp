@@ -1,14 +1,18 @@
 // The factory presets as the plug-in ships them: the embedded list and what each
-// preset does to a guitar.
+// preset does to a guitar or a bass.
 
 #include "FactoryPresetTable.h"
 #include "SharedProcessor.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <stdexcept>
+#include <vector>
 
 namespace
 {
@@ -17,44 +21,81 @@ using factory_table::presets;
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
 const double minus12dB = std::pow(10.0, -12.0 / 20.0);
+const double minus6dB = std::pow(10.0, -6.0 / 20.0);
 
 using PresetProcessor = SharedProcessor<testing::Test>;
 
-// A strummed guitar, plucked-string synthesis: six strings struck twice, peaking at
-// -12 dBFS; the right channel lags by 7 ms so that mid and side both carry signal.
-juce::AudioBuffer<float> strummedGuitar(int length)
+// One string of a DI: the string's frequency and when it is struck, in seconds.
+struct Pluck
 {
-    const std::array<double, 6> strings{82.41, 110.0, 146.83, 196.0, 246.94, 329.63};
+    double frequency;
+    double start;
+};
+
+// A DI as the pickup gives it, plucked-string synthesis: every string rings on once
+// struck; `loss` sets its decay, `excitationLowPass` (one-pole coefficient, 0 = off)
+// how dull the strike is. The whole is scaled to peak at `peak`; the right channel
+// lags by 7 ms so that mid and side both carry signal.
+juce::AudioBuffer<float> pluckedDI(const std::vector<Pluck>& plucks, double loss, double excitationLowPass,
+                                   double peak, int length)
+{
     std::vector<double> mono((size_t)length, 0.0);
     juce::Random random(1729);
-    for (const double strumStart : {0.0, 0.5})
-        for (size_t s = 0; s < strings.size(); ++s)
+    for (const auto& pluck : plucks)
+    {
+        const auto period = (size_t)std::lround(sampleRate / pluck.frequency);
+        std::vector<double> delayLine(period);
+        double smoothed = 0.0;
+        for (auto& sample : delayLine)
         {
-            const auto period = (size_t)std::lround(sampleRate / strings[s]);
-            std::vector<double> delayLine(period);
-            for (auto& sample : delayLine)
-                sample = random.nextDouble() * 2.0 - 1.0;
-            size_t position = 0;
-            for (auto i = (size_t)((strumStart + 0.012 * (double)s) * sampleRate); i < mono.size(); ++i)
-            {
-                const auto next = (position + 1) % period;
-                mono[i] += delayLine[position];
-                delayLine[position] = 0.4985 * (delayLine[position] + delayLine[next]);
-                position = next;
-            }
+            smoothed =
+                excitationLowPass * smoothed + (1.0 - excitationLowPass) * (random.nextDouble() * 2.0 - 1.0);
+            sample = smoothed;
         }
+        // A pickup passes no direct current.
+        const double mean = std::accumulate(delayLine.begin(), delayLine.end(), 0.0) / (double)period;
+        for (auto& sample : delayLine)
+            sample -= mean;
+        size_t position = 0;
+        for (auto i = (size_t)(pluck.start * sampleRate); i < mono.size(); ++i)
+        {
+            const auto next = (position + 1) % period;
+            mono[i] += delayLine[position];
+            delayLine[position] = loss * (delayLine[position] + delayLine[next]);
+            position = next;
+        }
+    }
 
-    double peak = 0.0;
+    double highest = 0.0;
     for (const auto sample : mono)
-        peak = std::max(peak, std::abs(sample));
+        highest = std::max(highest, std::abs(sample));
     const auto lag = (size_t)(0.007 * sampleRate);
     juce::AudioBuffer<float> buffer(2, length);
     for (size_t i = 0; i < mono.size(); ++i)
     {
-        buffer.setSample(0, (int)i, (float)(mono[i] / peak * minus12dB));
-        buffer.setSample(1, (int)i, i >= lag ? (float)(mono[i - lag] / peak * minus12dB) : 0.0f);
+        buffer.setSample(0, (int)i, (float)(mono[i] / highest * peak));
+        buffer.setSample(1, (int)i, i >= lag ? (float)(mono[i - lag] / highest * peak) : 0.0f);
     }
     return buffer;
+}
+
+// A guitar strummed twice, six strings 12 ms apart, over one second.
+juce::AudioBuffer<float> strummedGuitar(double peak)
+{
+    const std::array<double, 6> strings{82.41, 110.0, 146.83, 196.0, 246.94, 329.63};
+    std::vector<Pluck> plucks;
+    for (const double strumStart : {0.0, 0.5})
+        for (size_t s = 0; s < strings.size(); ++s)
+            plucks.push_back({strings[s], strumStart + 0.012 * (double)s});
+    return pluckedDI(plucks, 0.4985, 0.0, peak, (int)sampleRate);
+}
+
+// A finger-played bass line over two seconds: E1, G1, A1, E2, each string left to
+// ring, struck softer (duller) than a pick and sustaining longer than a guitar.
+juce::AudioBuffer<float> bassLine(double peak)
+{
+    const std::vector<Pluck> plucks{{41.20, 0.0}, {49.00, 0.5}, {55.00, 1.0}, {82.41, 1.5}};
+    return pluckedDI(plucks, 0.4996, 0.9, peak, (int)(2.0 * sampleRate));
 }
 
 juce::AudioBuffer<float> sine(double frequency, int length)
@@ -97,6 +138,51 @@ double distortionDecibels(const juce::AudioBuffer<float>& output, double frequen
     return juce::Decibels::gainToDecibels(std::sqrt(std::max(0.0, total - fundamental) / total), -200.0);
 }
 
+// Loudness in LUFS as broadcast meters measure it (ITU-R BS.1770 at 48 kHz): both
+// channels K-weighted (a +4 dB shelf above about 1.5 kHz, a high-pass near 38 Hz), their
+// mean squares summed over the whole output, no gating. Unlike plain RMS, the weighting
+// does not rate a bass preset by lows the ear barely hears, nor a bright clean one below
+// what its treble sounds like.
+double loudness(const juce::AudioBuffer<float>& output)
+{
+    struct Biquad
+    {
+        std::array<double, 3> b;
+        std::array<double, 2> a;
+    };
+    static constexpr std::array<Biquad, 2> kWeighting{{
+        {{1.53512485958697, -2.69169618940638, 1.19839281085285}, {-1.69065929318241, 0.73248077421585}},
+        {{1.0, -2.0, 1.0}, {-1.99004745483398, 0.99007225036621}},
+    }};
+    double power = 0.0;
+    for (int channel = 0; channel < output.getNumChannels(); ++channel)
+    {
+        std::array<std::array<double, 4>, 2> memory{}; // x[n-1], x[n-2], y[n-1], y[n-2]
+        for (int i = 0; i < output.getNumSamples(); ++i)
+        {
+            double x = output.getSample(channel, i);
+            for (size_t stage = 0; stage < kWeighting.size(); ++stage)
+            {
+                const auto& [b, a] = kWeighting[stage];
+                auto& m = memory[stage];
+                const double y = b[0] * x + b[1] * m[0] + b[2] * m[1] - a[0] * m[2] - a[1] * m[3];
+                m = {x, m[0], y, m[2]};
+                x = y;
+            }
+            power += x * x;
+        }
+    }
+    return -0.691 + 10.0 * std::log10(power / output.getNumSamples());
+}
+
+double peakDecibels(const juce::AudioBuffer<float>& output)
+{
+    double peak = 0.0;
+    for (int channel = 0; channel < output.getNumChannels(); ++channel)
+        peak = std::max(peak, (double)output.getMagnitude(channel, 0, output.getNumSamples()));
+    return juce::Decibels::gainToDecibels(peak, -200.0);
+}
+
 // A fresh processor per preset, so that no smoothed control or filter memory of one
 // preset colours the next: loaded, prepared, and run on silence until the units have
 // faded in and the gains have settled.
@@ -131,6 +217,34 @@ private:
     juce::ScopedJuceInitialiser_GUI initialiser;
     PluginProcessor processor;
 };
+
+// The presets voiced for a bass: Sub Furnace and the ten of the "Bass" folder.
+bool isBassPreset(int index)
+{
+    return index == 10 || (index >= 41 && index <= 50);
+}
+
+// Each preset as a player meets it: the DI of its instrument peaking at -6 dBFS, a
+// fresh processor, nothing turned.
+struct LevelsOnItsDI
+{
+    explicit LevelsOnItsDI(int index)
+        : output(isBassPreset(index) ? bassLine(minus6dB) : strummedGuitar(minus6dB))
+    {
+        LoadedPreset preset(index);
+        preset.run(output);
+        peak = peakDecibels(output);
+        loudnessLUFS = loudness(output);
+    }
+
+    juce::AudioBuffer<float> output;
+    double peak = 0.0;
+    double loudnessLUFS = 0.0;
+};
+
+// The two default presets hold every control at its default: their levels are what the
+// controls' defaults give, not voiced.
+constexpr int firstVoicedPreset = 2;
 
 std::string presetName(const testing::TestParamInfo<int>& param)
 {
@@ -171,38 +285,45 @@ TEST_F(PresetProcessor, EveryPresetNamesOnlyExistingParametersWithValuesInRange)
     }
 }
 
-class EachFactoryPresetOnAGuitar : public testing::TestWithParam<int>
+class EachFactoryPresetOnItsDI : public testing::TestWithParam<int>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(FactoryPresets, EachFactoryPresetOnAGuitar, testing::Range(0, 73), presetName);
+INSTANTIATE_TEST_SUITE_P(FactoryPresets, EachFactoryPresetOnItsDI, testing::Range(0, 73), presetName);
 
-TEST_P(EachFactoryPresetOnAGuitar, SoundsFiniteAudibleAndBelowPlusSixDecibels)
+TEST_P(EachFactoryPresetOnItsDI, SoundsFiniteAudibleAndPeaksBelowMinusOneDecibel)
 {
-    LoadedPreset preset(GetParam());
-    auto signal = strummedGuitar((int)sampleRate);
-    preset.run(signal);
-
-    double peak = 0.0, power = 0.0;
+    const LevelsOnItsDI levels(GetParam());
     for (int channel = 0; channel < 2; ++channel)
-        for (int i = 0; i < signal.getNumSamples(); ++i)
-        {
-            const double x = signal.getSample(channel, i);
-            ASSERT_TRUE(std::isfinite(x)) << "channel " << channel << " sample " << i;
-            peak = std::max(peak, std::abs(x));
-            power += x * x;
-        }
-    const double rmsDecibels =
-        juce::Decibels::gainToDecibels(std::sqrt(power / (2.0 * signal.getNumSamples())));
-    EXPECT_LT(juce::Decibels::gainToDecibels(peak), 6.0);
-    EXPECT_GT(rmsDecibels, -40.0);
-    // The voiced presets are level-matched, so that stepping through them does not
-    // jump in loudness; the two default presets are every control at its default.
-    if (GetParam() >= 2)
-    {
-        EXPECT_GT(rmsDecibels, -24.0);
-        EXPECT_LT(rmsDecibels, -15.0);
-    }
+        for (int i = 0; i < levels.output.getNumSamples(); ++i)
+            ASSERT_TRUE(std::isfinite(levels.output.getSample(channel, i)))
+                << "channel " << channel << " sample " << i;
+    EXPECT_LT(levels.peak, -1.0);
+    EXPECT_GT(levels.loudnessLUFS, -40.0);
+}
+
+// Stepping through the voiced presets does not jump in loudness.
+TEST(FactoryPresetLevels, VoicedPresetsSitWithinThreeDecibelsOfTheirMedianLoudness)
+{
+    std::vector<double> loudnesses;
+    for (int index = firstVoicedPreset; index < 73; ++index)
+        loudnesses.push_back(LevelsOnItsDI(index).loudnessLUFS);
+
+    auto sorted = loudnesses;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2]; // 71 presets: the middle one
+    for (size_t i = 0; i < loudnesses.size(); ++i)
+        EXPECT_NEAR(loudnesses[i], median, 3.0) << presets[i + firstVoicedPreset].title;
+}
+
+TEST(LoudnessMeter, ReadsAFullScaleSineOnOneChannelAtMinusThreeLUFS)
+{
+    // The meter's calibration point: a 997 Hz sine at 0 dBFS in one channel of two.
+    juce::AudioBuffer<float> sine(2, (int)sampleRate);
+    sine.clear();
+    for (int i = 0; i < sine.getNumSamples(); ++i)
+        sine.setSample(0, i, (float)std::sin(2.0 * std::numbers::pi * 997.0 * i / sampleRate));
+    EXPECT_NEAR(loudness(sine), -3.01, 0.01);
 }
 
 enum class Character
