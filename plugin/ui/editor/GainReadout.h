@@ -1,0 +1,52 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <atomic>
+#include <cstdint>
+
+// Shows one gain parameter's value in its read-out label while the gain changes, and hides
+// it at the end of the change gesture.
+//
+// Hosts change parameters and end gestures on threads of their own, the audio thread among
+// them. There the read-out only records what happened, in one atomic word; the label is
+// shown, updated and hidden on the message thread alone. It listens to its own parameter,
+// whose listener list JUCE guards, so that removing it waits for a call in flight.
+class GainReadout : private juce::AudioProcessorParameter::Listener, private juce::Timer
+{
+public:
+    // A read-out shown by changes that no gesture end follows (automation, presets) hides
+    // after this long without a change; one of an open gesture stays until its end.
+    static constexpr int idleMilliseconds = 1500;
+    static constexpr int pollMilliseconds = 30;
+
+    GainReadout(juce::AudioProcessorParameter& parameter, juce::Label& label);
+    ~GainReadout() override;
+
+    // Brings the label up to date with what was recorded. Message thread only.
+    void update();
+
+private:
+    // The recorded word: bit 0 is set while a gesture is open, bit 1 while the latest change
+    // or gesture end was a change; the bits above count changes and gesture ends.
+    static constexpr std::uint64_t gestureOpenBit = 1;
+    static constexpr std::uint64_t lastWasChangeBit = 2;
+    static constexpr std::uint64_t serialStep = 4;
+
+    void parameterValueChanged(int parameterIndex, float newValue) override;
+    void parameterGestureChanged(int parameterIndex, bool gestureIsStarting) override;
+    void timerCallback() override;
+
+    template <typename Transform> void record(Transform transform);
+    void hideLabel();
+
+    juce::AudioProcessorParameter& parameter;
+    juce::Label& label;
+    std::atomic<std::uint64_t> recorded{0};
+
+    // Message thread only.
+    std::uint64_t shownSerial = 0;
+    juce::uint32 lastChangeMilliseconds = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(GainReadout)
+};

@@ -1,0 +1,180 @@
+#include "GainReadout.h"
+#include "MessagePump.h"
+#include "PluginProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+namespace
+{
+// Runs the given calls on a thread of their own, as a host's automation thread would.
+void onHostThread(const std::function<void()>& calls)
+{
+    std::thread host(calls);
+    host.join();
+}
+
+class GainReadoutTest : public testing::Test
+{
+public:
+    void SetUp() override
+    {
+        label.setVisible(false);
+        readout = std::make_unique<GainReadout>(input, label);
+    }
+
+    void set(float rawValue) { input.setValueNotifyingHost(input.convertTo0to1(rawValue)); }
+
+    // The message thread's next look at what the host threads recorded.
+    void deliver() { dispatchMessagesFor(3 * GainReadout::pollMilliseconds); }
+
+    PluginProcessor processor;
+    juce::RangedAudioParameter& input = *processor.valueTreeState->getParameter("input");
+    juce::Label label;
+    std::unique_ptr<GainReadout> readout;
+};
+} // namespace
+
+TEST_F(GainReadoutTest, AChangeOnAHostThreadShowsOnlyOnTheMessageThread)
+{
+    onHostThread([this] { set(0.5f); });
+    EXPECT_FALSE(label.isVisible());
+    EXPECT_EQ(label.getText(), "");
+
+    deliver();
+    EXPECT_TRUE(label.isVisible());
+    EXPECT_EQ(label.getText(), "-6.0 dB");
+}
+
+TEST_F(GainReadoutTest, TheLatestOfChangesAndGestureEndsDecides)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(GainReadoutTest&)> calls;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"a complete gesture",
+         [](GainReadoutTest& t)
+         {
+             t.input.beginChangeGesture();
+             t.set(2.0f);
+             t.input.endChangeGesture();
+         },
+         false},
+        {"a gesture without a change",
+         [](GainReadoutTest& t)
+         {
+             t.input.beginChangeGesture();
+             t.input.endChangeGesture();
+         },
+         false},
+        {"a change after a complete gesture",
+         [](GainReadoutTest& t)
+         {
+             t.input.beginChangeGesture();
+             t.input.endChangeGesture();
+             t.set(0.5f);
+         },
+         true},
+        {"a complete gesture after a change",
+         [](GainReadoutTest& t)
+         {
+             t.set(0.5f);
+             t.input.beginChangeGesture();
+             t.input.endChangeGesture();
+         },
+         false},
+    };
+
+    for (const auto& c : cases)
+    {
+        readout = std::make_unique<GainReadout>(input, label);
+        label.setVisible(false);
+        label.setText({}, juce::dontSendNotification);
+
+        onHostThread([&] { c.calls(*this); });
+        deliver();
+        EXPECT_EQ(label.isVisible(), c.shown) << c.name;
+        EXPECT_EQ(label.getText().isEmpty(), !c.shown) << c.name;
+    }
+}
+
+TEST_F(GainReadoutTest, AShownReadOutFollowsEveryChangeAndHidesAtTheGestureEnd)
+{
+    onHostThread(
+        [this]
+        {
+            input.beginChangeGesture();
+            set(1.0f);
+        });
+    deliver();
+    EXPECT_EQ(label.getText(), "0.0 dB");
+
+    onHostThread([this] { set(input.getNormalisableRange().end); });
+    deliver();
+    EXPECT_EQ(label.getText(), "12.0 dB");
+
+    onHostThread([this] { set(0.0f); });
+    deliver();
+    EXPECT_EQ(label.getText(), "-Inf dB");
+    EXPECT_TRUE(label.isVisible());
+
+    onHostThread([this] { input.endChangeGesture(); });
+    deliver();
+    EXPECT_FALSE(label.isVisible());
+    EXPECT_EQ(label.getText(), "");
+}
+
+TEST_F(GainReadoutTest, AChangeOnTheMessageThreadShowsAtOnce)
+{
+    set(0.5f);
+    EXPECT_TRUE(label.isVisible());
+    EXPECT_EQ(label.getText(), "-6.0 dB");
+}
+
+TEST_F(GainReadoutTest, ChangesWithoutAGestureHideAfterAPause)
+{
+    onHostThread([this] { set(0.5f); });
+    deliver();
+    ASSERT_TRUE(label.isVisible());
+
+    dispatchMessagesFor(GainReadout::idleMilliseconds + 4 * GainReadout::pollMilliseconds);
+    EXPECT_FALSE(label.isVisible());
+    EXPECT_EQ(label.getText(), "");
+}
+
+TEST_F(GainReadoutTest, AnOpenGestureKeepsTheReadOutThroughAPause)
+{
+    onHostThread(
+        [this]
+        {
+            input.beginChangeGesture();
+            set(0.5f);
+        });
+    dispatchMessagesFor(GainReadout::idleMilliseconds + 4 * GainReadout::pollMilliseconds);
+    EXPECT_TRUE(label.isVisible());
+    EXPECT_EQ(label.getText(), "-6.0 dB");
+
+    onHostThread([this] { input.endChangeGesture(); });
+    deliver();
+    EXPECT_FALSE(label.isVisible());
+}
+
+TEST_F(GainReadoutTest, ChangesOfOtherParametersLeaveItAlone)
+{
+    onHostThread(
+        [this]
+        {
+            auto& output = *processor.valueTreeState->getParameter("output");
+            output.setValueNotifyingHost(0.1f);
+            output.beginChangeGesture();
+            output.endChangeGesture();
+        });
+    deliver();
+    EXPECT_FALSE(label.isVisible());
+    EXPECT_EQ(label.getText(), "");
+}
