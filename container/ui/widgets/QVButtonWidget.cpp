@@ -1,0 +1,3 @@
+#include "QVButtonWidget.h"
+
+QVButtonWidget::QVButtonWidget(juce::ActionListener& listener) : QVHoverHelp(listener, juce::String()) {}

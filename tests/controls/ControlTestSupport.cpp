@@ -1,0 +1,106 @@
+#include "ControlTestSupport.h"
+
+#include <gtest/gtest.h>
+
+void ControlFixture::automate(const juce::String& id, float normalisedValue)
+{
+    parameter(id).setValueNotifyingHost(normalisedValue);
+    dispatchMessagesFor(20);
+}
+
+juce::MouseEvent mouseEventAt(juce::Component& component, juce::Point<float> position,
+                              juce::ModifierKeys modifiers, int numberOfClicks,
+                              juce::Point<float> mouseDownPosition)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), position, modifiers,
+                            juce::MouseInputSource::defaultPressure,
+                            juce::MouseInputSource::defaultOrientation,
+                            juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                            juce::MouseInputSource::defaultTiltY, &component, &component, now,
+                            mouseDownPosition, now, numberOfClicks, position != mouseDownPosition);
+}
+
+namespace frameCoding
+{
+juce::Colour colourOf(int frame)
+{
+    return juce::Colour(static_cast<juce::uint8>(20 + frame), static_cast<juce::uint8>(200 - frame),
+                        static_cast<juce::uint8>(90));
+}
+
+int frameShown(const juce::Image& painted)
+{
+    if (!painted.isValid())
+        return -1;
+    const auto first = painted.getPixelAt(0, 0);
+    for (int y = 0; y < painted.getHeight(); ++y)
+        for (int x = 0; x < painted.getWidth(); ++x)
+            if (painted.getPixelAt(x, y) != first)
+                return -1;
+    const auto frame = first.getRed() - 20;
+    return first == colourOf(frame) ? frame : -1;
+}
+
+juce::Image grid(int columns, int rows, int frameWidth, int frameHeight)
+{
+    juce::Image image(juce::Image::RGB, columns * frameWidth, rows * frameHeight, false,
+                      juce::SoftwareImageType());
+    juce::Graphics g(image);
+    for (int frame = 0; frame < columns * rows; ++frame)
+    {
+        g.setColour(colourOf(frame));
+        g.fillRect((frame % columns) * frameWidth, (frame / columns) * frameHeight, frameWidth, frameHeight);
+    }
+    return image;
+}
+
+juce::Image strip(int frameWidth, int frameHeight, bool oddHeight)
+{
+    const auto height = 2 * frameHeight + (oddHeight ? 1 : 0);
+    juce::Image image(juce::Image::RGB, frameWidth, height, false, juce::SoftwareImageType());
+    juce::Graphics g(image);
+    g.setColour(colourOf(2));
+    g.fillAll();
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        g.setColour(colourOf(frame));
+        g.fillRect(0, frame * frameHeight, frameWidth, frameHeight);
+    }
+    return image;
+}
+} // namespace frameCoding
+
+namespace
+{
+juce::int64 cacheKeyOf(const char* resourceData)
+{
+    return static_cast<juce::int64>(reinterpret_cast<juce::pointer_sized_int>(resourceData));
+}
+} // namespace
+
+CachedPictureOverride::CachedPictureOverride(const char* resourceData, juce::Image picture)
+    : replacement(std::move(picture))
+{
+    // Only a picture nobody holds any more leaves the cache; a control still alive would
+    // keep the real one in front of the replacement.
+    juce::ImageCache::releaseUnusedImages();
+    EXPECT_FALSE(juce::ImageCache::getFromHashCode(cacheKeyOf(resourceData)).isValid())
+        << "a control still holds the real picture";
+    juce::ImageCache::addImageToCache(replacement, cacheKeyOf(resourceData));
+}
+
+CachedPictureOverride::~CachedPictureOverride()
+{
+    replacement = {};
+    juce::ImageCache::releaseUnusedImages();
+}
+
+juce::Image paintedImage(juce::Component& component)
+{
+    juce::Image image(juce::Image::ARGB, component.getWidth(), component.getHeight(), true,
+                      juce::SoftwareImageType());
+    juce::Graphics g(image);
+    component.paintEntireComponent(g, false);
+    return image;
+}

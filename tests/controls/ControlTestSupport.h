@@ -1,0 +1,72 @@
+#pragma once
+
+#include "MessagePump.h"
+#include "PluginProcessor.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+#include <vector>
+
+// Collects the help-text messages a control sends, as the processor would receive them.
+struct HelpTextRecorder final : juce::ActionListener
+{
+    void actionListenerCallback(const juce::String& message) override { messages.push_back(message); }
+
+    // Delivers what is waiting and returns everything received so far.
+    const std::vector<juce::String>& delivered()
+    {
+        dispatchMessagesFor(20);
+        return messages;
+    }
+
+    std::vector<juce::String> messages;
+};
+
+// A processor of the rack with its parameter tree, for controls to attach to.
+struct ControlFixture
+{
+    std::unique_ptr<PluginProcessor> processor = std::make_unique<PluginProcessor>();
+    HelpTextRecorder helpTexts;
+
+    juce::AudioProcessorValueTreeState& tree() { return *processor->valueTreeState; }
+    juce::RangedAudioParameter& parameter(const juce::String& id) { return *tree().getParameter(id); }
+
+    // Sets a parameter (normalised) as automation from the host would, then lets the
+    // attachments apply it on the message thread.
+    void automate(const juce::String& id, float normalisedValue);
+};
+
+// A mouse event on a component as the mouse would deliver it.
+juce::MouseEvent mouseEventAt(juce::Component& component, juce::Point<float> position,
+                              juce::ModifierKeys modifiers = {}, int numberOfClicks = 1,
+                              juce::Point<float> mouseDownPosition = {});
+
+// Pictures whose frames are each one flat colour that names the frame, so a test reads from a
+// painted control which frame it drew.
+namespace frameCoding
+{
+juce::Colour colourOf(int frame);
+// The frame a flat painted area shows; -1 when the area is not one flat frame colour.
+int frameShown(const juce::Image& painted);
+// A filmstrip of columns x rows frames of the given size, frame k flat in colourOf(k).
+juce::Image grid(int columns, int rows, int frameWidth, int frameHeight);
+// A two-frame switch strip of the given frame size, off (frame 0) above on (frame 1), with one
+// extra row below in the colour of frame 2 when oddHeight is set.
+juce::Image strip(int frameWidth, int frameHeight, bool oddHeight);
+} // namespace frameCoding
+
+// While it exists, the image cache hands out the given picture for an embedded resource, so a
+// control built meanwhile decodes that picture instead of its own.
+class CachedPictureOverride
+{
+public:
+    CachedPictureOverride(const char* resourceData, juce::Image replacement);
+    ~CachedPictureOverride();
+
+private:
+    juce::Image replacement;
+};
+
+// Paints a component at its own size into an image.
+juce::Image paintedImage(juce::Component& component);
