@@ -1,0 +1,75 @@
+#include "UnitInsert.h"
+
+#include "CentredPicture.h"
+#include "PluginProcessor.h"
+
+namespace
+{
+// "amp1" and "amp2" are the 57th and 58th of the processor's fixed list of parameters.
+constexpr int firstUnitEntry = 56;
+
+juce::String unitParameterID(int channel)
+{
+    return "amp" + juce::String(channel);
+}
+} // namespace
+
+UnitInsert::UnitInsert(PluginProcessor& processorToUse, EmbeddedImage plate, int channelNumber,
+                       float tickInset)
+    : QVHoverHelp(processorToUse), popupMenuLAF(tickInset), processor(processorToUse), image(plate.decode()),
+      channel(channelNumber)
+{
+    jassert(channel == 1 || channel == 2);
+    jassert(dynamic_cast<juce::AudioProcessorParameterWithID&>(unitParameter()).paramID ==
+            unitParameterID(channel));
+
+    setHelpText("Unit Selection");
+    setMouseCursor(juce::MouseCursor::PointingHandCursor);
+    setLookAndFeel(&popupMenuLAF);
+}
+
+UnitInsert::~UnitInsert()
+{
+    setLookAndFeel(nullptr);
+}
+
+void UnitInsert::paint(juce::Graphics& g)
+{
+    drawCentredAtNaturalSize(g, image, getLocalBounds().toFloat());
+}
+
+juce::PopupMenu UnitInsert::createUnitMenu()
+{
+    const auto unit =
+        static_cast<int>(processor.valueTreeState->getRawParameterValue(unitParameterID(channel))->load());
+
+    juce::PopupMenu menu;
+    menu.addItem(krx1Item, "KRX-1", true, unit == 0);
+    menu.addItem(ostrineItem, "Ostrine", true, unit == 1);
+    menu.setLookAndFeel(&popupMenuLAF);
+    return menu;
+}
+
+juce::AudioProcessorParameter& UnitInsert::unitParameter() const
+{
+    return *processor.getParameters()[firstUnitEntry + channel - 1];
+}
+
+void UnitInsert::applyMenuResult(juce::AudioProcessorParameter& parameter, int itemId)
+{
+    if (itemId == krx1Item)
+        parameter.setValueNotifyingHost(0.0f);
+    else if (itemId == ostrineItem)
+        parameter.setValueNotifyingHost(1.0f);
+}
+
+void UnitInsert::mouseUp(const juce::MouseEvent&)
+{
+    // The processor outlives the editor, so its parameter is safe to hold on to; the insert
+    // itself may be gone by the time the menu closes (the deletion check then dismisses it).
+    createUnitMenu().showMenuAsync(
+        juce::PopupMenu::Options()
+            .withPreferredPopupDirection(juce::PopupMenu::Options::PopupDirection::downwards)
+            .withDeletionCheck(*this),
+        [&parameter = unitParameter()](int result) { applyMenuResult(parameter, result); });
+}

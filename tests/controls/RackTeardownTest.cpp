@@ -1,0 +1,111 @@
+#include "ControlTestSupport.h"
+#include "RackBypass.h"
+#include "RackIn.h"
+#include "RackLInsert1.h"
+#include "RackLInsert2.h"
+#include "RackLRMS.h"
+#include "RackLink.h"
+#include "RackOut.h"
+#include "RackRInsert1.h"
+#include "RackRInsert2.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <random>
+#include <thread>
+
+namespace
+{
+// Every rack control, as the editor holds them.
+struct RackControls final : juce::Component
+{
+    explicit RackControls(ControlFixture& f)
+        : lrms(f.tree(), "midSide", *f.processor), link(f.tree(), "ampLink", *f.processor),
+          bypass(f.tree(), "bypass", *f.processor), lInsert1(*f.processor), rInsert1(*f.processor),
+          lInsert2(*f.processor), rInsert2(*f.processor), in(f.tree(), "input", *f.processor),
+          out(f.tree(), "output", *f.processor)
+    {
+        for (auto* c : std::initializer_list<juce::Component*>{&lrms, &link, &bypass, &lInsert1, &rInsert1,
+                                                               &lInsert2, &rInsert2, &in, &out})
+        {
+            c->setSize(60, 50);
+            addAndMakeVisible(c);
+        }
+        setSize(60, 50);
+    }
+
+    RackLRMS lrms;
+    RackLink link;
+    RackBypass bypass;
+    RackLInsert1 lInsert1;
+    RackRInsert1 rInsert1;
+    RackLInsert2 lInsert2;
+    RackRInsert2 rInsert2;
+    RackIn in;
+    RackOut out;
+};
+
+// Moves the rack's parameters from a thread of its own, as host automation does.
+class Automation
+{
+public:
+    explicit Automation(juce::AudioProcessorValueTreeState& tree)
+    {
+        for (const auto* id : {"input", "output", "midSide", "ampLink", "bypass", "amp1", "amp2"})
+            parameters.push_back(tree.getParameter(id));
+        thread = std::thread([this] { run(); });
+    }
+
+    ~Automation()
+    {
+        running = false;
+        thread.join();
+    }
+
+    int changesMade() const { return changes.load(); }
+
+private:
+    void run()
+    {
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> value(0.0f, 1.0f);
+        while (running)
+        {
+            for (auto* p : parameters)
+                p->setValueNotifyingHost(value(random));
+            changes += 1;
+            std::this_thread::yield();
+        }
+    }
+
+    std::vector<juce::RangedAudioParameter*> parameters;
+    std::atomic<bool> running{true};
+    std::atomic<int> changes{0};
+    std::thread thread;
+};
+} // namespace
+
+TEST(RackTeardown, ControlsGoWhileAThreadAutomatesTheirParameters)
+{
+    ControlFixture fixture;
+    const Automation automation(fixture.tree());
+
+    for (int round = 0; round < 20; ++round)
+    {
+        auto controls = std::make_unique<RackControls>(fixture);
+        bool followed = false;
+        const auto initialGain = controls->in.getValue();
+        for (int pump = 0; pump < 3 + round % 4; ++pump)
+        {
+            dispatchMessagesFor(2);
+            paintedImage(*controls);
+            followed = followed || controls->in.getValue() != initialGain;
+        }
+        // The thread keeps posting updates to the attachments while the controls go.
+        controls.reset();
+        dispatchMessagesFor(3);
+        EXPECT_TRUE(followed) << "the knob followed the automation in round " << round;
+    }
+    EXPECT_GT(automation.changesMade(), 0);
+}
