@@ -10,7 +10,9 @@ set(VENTREX_CONTAINER_SOURCES
     ${VENTREX_CONTAINER_DIR}/QVMessageBox.cpp
     ${VENTREX_CONTAINER_DIR}/QVPresetFile.cpp
     ${VENTREX_CONTAINER_DIR}/QVPresetManager.cpp
+    ${VENTREX_CONTAINER_DIR}/QVPresetNameSource.cpp
     ${VENTREX_CONTAINER_DIR}/QVSettings.cpp
+    ${VENTREX_CONTAINER_DIR}/QVThreadSafeValueSource.cpp
     ${VENTREX_CONTAINER_DIR}/QVUpdateManager.cpp
     ${VENTREX_CONTAINER_DIR}/QVUserDataFolder.cpp)
 

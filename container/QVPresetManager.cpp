@@ -65,34 +65,23 @@ QVPresetManager::QVPresetManager(juce::AudioProcessorValueTreeState& parameterTr
                                " - please make sure the specified location is valid.");
 
     refreshPresets(userPresetFolder, userPresetMenu, 0);
-    bindToState();
+    ownedNameSource = new QVPresetNameSource(valueTreeState, juce::Identifier(presetNameProperty));
+    presetName.referTo(juce::Value(ownedNameSource.get()));
     presetPath.referTo(processorPresetPath);
 }
 
 QVPresetManager::QVPresetManager(const QVPresetManager& other)
-    : juce::ValueTree::Listener(), factoryPresets(other.factoryPresets),
-      userPresetFiles(other.userPresetFiles), userPresetMenu(other.userPresetMenu),
-      valueTreeState(other.valueTreeState), presetPath(other.presetPath), presetName(other.presetName),
-      userPresetFolder(other.userPresetFolder), location(other.location),
-      favouritePresets(other.favouritePresets)
+    : factoryPresets(other.factoryPresets), userPresetFiles(other.userPresetFiles),
+      userPresetMenu(other.userPresetMenu), valueTreeState(other.valueTreeState),
+      presetPath(other.presetPath), presetName(other.presetName), userPresetFolder(other.userPresetFolder),
+      location(other.location), favouritePresets(other.favouritePresets)
 {
-    bindToState();
 }
 
 QVPresetManager::~QVPresetManager()
 {
-    valueTreeState.state.removeListener(this);
-}
-
-void QVPresetManager::bindToState()
-{
-    valueTreeState.state.addListener(this);
-    presetName.referTo(valueTreeState.state.getPropertyAsValue(presetNameProperty, nullptr));
-}
-
-void QVPresetManager::valueTreeRedirected(juce::ValueTree& treeWhichHasBeenChanged)
-{
-    presetName.referTo(treeWhichHasBeenChanged.getPropertyAsValue(presetNameProperty, nullptr));
+    if (ownedNameSource != nullptr)
+        ownedNameSource->detach();
 }
 
 int QVPresetManager::refreshPresets(const juce::File& folder, juce::PopupMenu& menu, int startId)
@@ -157,7 +146,8 @@ int QVPresetManager::scanFolder(const juce::File& folder, juce::PopupMenu& menu,
 
 int QVPresetManager::getBypassParam() const
 {
-    const auto& state = valueTreeState.state;
+    // A copy, because the host may replace the live state on its own thread meanwhile.
+    const auto state = valueTreeState.copyState();
     const int count = std::min(state.getNumChildren(), valueTreeState.processor.getParameters().size());
     for (int index = 0; index < count; ++index)
         if (state.getChild(index).getProperty(idProperty).toString() == bypassParameterId)
@@ -189,13 +179,15 @@ void QVPresetManager::dropNonFiniteValues(juce::ValueTree& state)
             child.removeProperty(valueProperty, nullptr);
 }
 
-bool QVPresetManager::replaceStateWith(juce::ValueTree preset)
+bool QVPresetManager::replaceStateWith(juce::ValueTree preset, const juce::String& name)
 {
     if (!preset.isValid() || !preset.hasType(juce::Identifier(QVPresetFile::rootTag)))
         return false;
 
     dropNonFiniteValues(preset);
     keepCurrentBypass(preset);
+    // The name goes in with the state, so that the two change together.
+    preset.setProperty(presetNameProperty, name, nullptr);
     valueTreeState.replaceState(preset);
     return true;
 }
@@ -203,14 +195,14 @@ bool QVPresetManager::replaceStateWith(juce::ValueTree preset)
 void QVPresetManager::loadPreset(const juce::File& file)
 {
     const auto xml = QVPresetFile::read(file);
-    if (xml == nullptr || !replaceStateWith(juce::ValueTree::fromXml(*xml)))
+    if (xml == nullptr ||
+        !replaceStateWith(juce::ValueTree::fromXml(*xml), file.getFileNameWithoutExtension()))
     {
         showLoadFailure(file);
         return;
     }
 
     presetPath = file.getFullPathName();
-    presetName = file.getFileNameWithoutExtension();
 }
 
 void QVPresetManager::loadFactoryPreset(int index)
@@ -219,17 +211,27 @@ void QVPresetManager::loadFactoryPreset(int index)
         return;
 
     const auto preset = factoryPresets.getFactoryPreset(index);
-    if (!replaceStateWith(preset))
+    const auto name = preset.getProperty(presetNameProperty).toString();
+    if (!replaceStateWith(preset, name))
         return;
 
-    const auto name = preset.getProperty(presetNameProperty).toString();
     presetPath = QVFactoryPresets::makeFactoryPath(name);
-    presetName = name;
+}
+
+juce::ValueTree QVPresetManager::copyStateWithName() const
+{
+    // A name given to the preset since the state was last replaced (Save As) lives in
+    // presetName alone: only the parameter tree's own calls touch the live state.
+    auto state = valueTreeState.copyState();
+    const auto name = presetName.getValue();
+    if (!state[presetNameProperty].equalsWithSameType(name))
+        state.setProperty(presetNameProperty, name, nullptr);
+    return state;
 }
 
 std::unique_ptr<juce::XmlElement> QVPresetManager::createStateXml() const
 {
-    return valueTreeState.copyState().createXml();
+    return copyStateWithName().createXml();
 }
 
 void QVPresetManager::savePreset()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QVFactoryPresets.h"
+#include "QVPresetNameSource.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -9,7 +10,7 @@
 // Loads presets into the parameter tree, writes the tree back as preset files, scans the
 // user preset folder into a menu and a file list, and keeps the favourites list. The
 // preset path and the preset name are shared with every copy of the manager.
-class QVPresetManager : public juce::ValueTree::Listener
+class QVPresetManager
 {
 public:
     static inline const juce::String extension{".preset"};
@@ -20,7 +21,7 @@ public:
                     juce::File userDataFolder);
     QVPresetManager(const QVPresetManager& other);
     QVPresetManager& operator=(const QVPresetManager&) = delete;
-    ~QVPresetManager() override;
+    ~QVPresetManager();
 
     // Scans folder into menu and userPresetFiles; a start id of 0 starts a new scan.
     // Returns the next running id.
@@ -52,13 +53,16 @@ public:
         static int compareElements(juce::String first, juce::String second);
     };
 
-    void valueTreeRedirected(juce::ValueTree& treeWhichHasBeenChanged) override;
+    // A copy of the live state carrying the current preset name: what a preset file or the
+    // host's state is made from.
+    juce::ValueTree copyStateWithName() const;
 
     QVFactoryPresets factoryPresets;
     juce::Array<juce::File> userPresetFiles;
     juce::PopupMenu userPresetMenu;
     juce::AudioProcessorValueTreeState& valueTreeState;
     juce::Value presetPath;
+    // Readable and writable on any thread; its listeners are told on the message thread.
     juce::Value presetName;
     juce::File userPresetFolder;
     juce::File location;
@@ -68,8 +72,10 @@ private:
     int scanFolder(const juce::File& folder, juce::PopupMenu& menu, int runningId,
                    std::vector<juce::String>& visitedFolders);
     void keepCurrentBypass(juce::ValueTree& preset) const;
-    bool replaceStateWith(juce::ValueTree preset);
+    bool replaceStateWith(juce::ValueTree preset, const juce::String& name);
     std::unique_ptr<juce::XmlElement> createStateXml() const;
     juce::String favouriteKeyOfCurrentPreset() const;
-    void bindToState();
+
+    // Made by the processor's manager and shared by its copies, which leave it alone.
+    juce::ReferenceCountedObjectPtr<QVPresetNameSource> ownedNameSource;
 };

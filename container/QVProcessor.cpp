@@ -2,46 +2,14 @@
 
 #include "QVPresetFile.h"
 #include "QVSettings.h"
+#include "QVThreadSafeValueSource.h"
 #include "QVUserDataFolder.h"
 #include "QVVersion.h"
 
-#include <atomic>
-#include <memory>
-
 const juce::File QVProcessor::location = QVUserDataFolder::get();
 
-// Holds the preset path in one atomically replaced slot, so the host's state calls and the
-// message thread may read and write it concurrently. Change messages go out through an
-// async update of its own, which only ever runs the listeners on the message thread.
-class QVProcessor::PresetPathSource final : public juce::Value::ValueSource
-{
-public:
-    PresetPathSource() : current(std::make_shared<const juce::var>()) {}
-
-    juce::var getValue() const override { return *current.load(); }
-
-    void setValue(const juce::var& newValue) override
-    {
-        const auto previous = current.exchange(std::make_shared<const juce::var>(newValue));
-        if (!previous->equalsWithSameType(newValue))
-            notifier.triggerAsyncUpdate();
-    }
-
-private:
-    struct Notifier final : juce::AsyncUpdater
-    {
-        explicit Notifier(PresetPathSource& owner) : source(owner) {}
-        ~Notifier() override { cancelPendingUpdate(); }
-        void handleAsyncUpdate() override { source.sendChangeMessage(true); }
-        PresetPathSource& source;
-    };
-
-    std::atomic<std::shared_ptr<const juce::var>> current;
-    Notifier notifier{*this};
-};
-
 QVProcessor::QVProcessor(const BusesProperties& buses)
-    : juce::AudioProcessor(buses), presetPath(new PresetPathSource())
+    : juce::AudioProcessor(buses), presetPath(new QVThreadSafeValueSource())
 {
 }
 
@@ -222,7 +190,7 @@ void QVProcessor::changeProgramName(int, const juce::String&) {}
 
 void QVProcessor::getStateInformation(juce::MemoryBlock& destData)
 {
-    auto state = valueTreeState->copyState();
+    auto state = presetManager->copyStateWithName();
     state.setProperty("presetPath", presetPath.getValue(), nullptr);
     if (const auto xml = state.createXml())
         copyXmlToBinary(*xml, destData);
@@ -231,7 +199,7 @@ void QVProcessor::getStateInformation(juce::MemoryBlock& destData)
 void QVProcessor::setStateInformation(const void* data, int sizeInBytes)
 {
     const auto xml = getXmlFromBinary(data, sizeInBytes);
-    if (xml == nullptr || !xml->getTagName().equalsIgnoreCase(valueTreeState->state.getType().toString()))
+    if (xml == nullptr || !xml->getTagName().equalsIgnoreCase(QVPresetFile::rootTag))
         return;
 
     auto restored = juce::ValueTree::fromXml(*xml);

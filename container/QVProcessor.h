@@ -69,8 +69,6 @@ protected:
     juce::dsp::ProcessSpec outputSpec(double sampleRate, int maximumBlockSize) const;
 
 private:
-    class PresetPathSource;
-
     template <typename Sample> void runBlockPreSteps(juce::AudioBuffer<Sample>& buffer);
     template <typename Sample, typename DelayLine>
     static void delayDrySignal(juce::AudioBuffer<Sample>& buffer, DelayLine& delayLine, int preparedChannels);

@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
 # Builds everything (Release) and runs every test. Tests that need a display get
-# a virtual X server that this script starts itself.
+# a virtual X server that this script starts itself. The tests of hand-overs between
+# threads are built once more with ThreadSanitizer (Debug, in build-tsan) and run there too.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VENTREX_BUILD_DIR:-$root/build}"
+tsan_build="${VENTREX_TSAN_BUILD_DIR:-$root/build-tsan}"
 
 "$root/scripts/compile.sh"
+
+# Only the thread tests and what they link (the plug-in's shared code): no plug-in formats.
+export CCACHE_SLOPPINESS=time_macros CCACHE_BASEDIR="$root"
+cmake -S "$root" -B "$tsan_build" -DCMAKE_BUILD_TYPE=Debug -DVENTREX_SANITIZE=thread \
+  -DVENTREX_BUILD_BENCHMARKS=OFF -DVENTREX_BUILD_TOOLS=OFF >/dev/null
+cmake --build "$tsan_build" --target thread_tests --parallel "$(nproc)"
 
 # One virtual X server for the run. Only tests that need a display pick it up (from
 # VENTREX_TEST_DISPLAY); everything else runs without one, as inside a headless host.
 xvfb-run -a -s "-screen 0 1920x1080x24" env --chdir="$root" bash -c '
+  set -e
   export VENTREX_TEST_DISPLAY="$DISPLAY"
   unset DISPLAY WAYLAND_DISPLAY
-  exec ctest --test-dir "$0" --parallel "$(nproc)" --output-on-failure "$@"' "$build" "$@"
+  build="$0" tsan_build="$1"
+  shift
+  ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure "$@"
+  ctest --test-dir "$tsan_build" --label-regex tsan --parallel "$(nproc)" --output-on-failure "$@"' \
+  "$build" "$tsan_build" "$@"

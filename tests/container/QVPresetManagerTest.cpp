@@ -175,7 +175,8 @@ TEST_F(PresetManagerTest, SaveAsAfterStartUpWritesTheFormatAndBecomesCurrent)
 
     EXPECT_EQ(readFile(file), expectedPreset("Lead"));
     EXPECT_EQ(presetPath.toString(), file.getFullPathName());
-    EXPECT_EQ(processor.tree->state.getProperty("presetName").toString(), "Lead");
+    EXPECT_EQ(manager->presetName.toString(), "Lead");
+    EXPECT_EQ(manager->copyStateWithName().getProperty("presetName").toString(), "Lead");
     EXPECT_EQ(flatItems(manager->userPresetMenu), (std::vector<std::pair<int, juce::String>>{{4, "Lead"}}));
     EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_EQ(userFolder().findChildFiles(juce::File::findFiles, false, "*").size(), 1)

@@ -1,4 +1,5 @@
 #include "ProcessorHarness.h"
+#include "ValueChangeRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -169,29 +170,13 @@ TEST_F(HostStateTest, ReplacedStateClosesAGestureOnBothGains)
     output->removeListener(&recorder);
 }
 
-namespace
-{
-struct PathListener final : juce::Value::Listener
-{
-    void valueChanged(juce::Value& value) override
-    {
-        onMessageThread = onMessageThread && juce::MessageManager::getInstance()->isThisTheMessageThread();
-        ++calls;
-        last = value.toString();
-    }
-    int calls = 0;
-    bool onMessageThread = true;
-    juce::String last;
-};
-} // namespace
-
 // The host may save and restore on its own thread while the preset bar reads the path.
 TEST_F(HostStateTest, PresetPathMayBeRestoredOnAnotherThread)
 {
     dispatchMessagesFor(50);
     juce::Value boundLikeThePresetManager;
     boundLikeThePresetManager.referTo(processor.presetPath);
-    PathListener listener;
+    ValueChangeRecorder listener;
     boundLikeThePresetManager.addListener(&listener);
 
     const auto first = blobOf("<Parameters presetPath=\"/first.preset\"/>");
@@ -288,4 +273,18 @@ TEST_F(HostStateTest, NonFiniteStoredValuesFallBackToDefaults)
     EXPECT_EQ(rawOf(processor, "input"), 1.0f);
     EXPECT_EQ(rawOf(processor, "drive1"), 0.0f);
     EXPECT_NEAR(rawOf(processor, "drive2"), 0.5f, 1e-6f);
+}
+
+// Save As gives the preset a new name without replacing the state; the host's copy carries it.
+TEST_F(HostStateTest, ANameGivenSinceTheLastRestoreIsSaved)
+{
+    const auto blob = blobOf("<Parameters presetName=\"Old\" presetPath=\"/old.preset\"/>");
+    processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
+    processor.presetManager->presetName = "Renamed";
+
+    PluginProcessor restored;
+    const auto saved = stateOf(processor);
+    restored.setStateInformation(saved.getData(), static_cast<int>(saved.getSize()));
+    EXPECT_EQ(restored.presetManager->presetName.toString(), "Renamed");
+    EXPECT_EQ(restored.valueTreeState->state["presetName"].toString(), "Renamed");
 }
