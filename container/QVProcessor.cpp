@@ -65,6 +65,7 @@ void QVProcessor::prepareToPlay(double sampleRate, int maximumBlockSize)
     const auto delay = static_cast<float>(juce::jlimit(0, maximumBypassDelay, getLatencySamples()));
     floatBypassDelay.setDelay(delay);
     doubleBypassDelay.setDelay(delay);
+    firstBlockAfterPreparation = true;
 }
 
 void QVProcessor::releaseResources() {}
@@ -82,11 +83,13 @@ template <typename Sample> void QVProcessor::runBlockPreSteps(juce::AudioBuffer<
         playHead != nullptr ? playHead->getPosition() : juce::Optional<juce::AudioPlayHead::PositionInfo>{};
     positionInfo = position.hasValue() ? *position : juce::AudioPlayHead::PositionInfo{};
 
-    if (positionInfo.getIsPlaying() && !wasPlaying)
+    // A preparation has just left the processor in its start state, glides from silence
+    // included; a transport that already plays at the first block starts nothing new.
+    if (positionInfo.getIsPlaying() && !wasPlaying && !firstBlockAfterPreparation)
         reset();
     wasPlaying = positionInfo.getIsPlaying();
+    firstBlockAfterPreparation = false;
 
-    const juce::ScopedNoDenormals noDenormals;
     const auto lastChannel = juce::jmin(getTotalNumOutputChannels(), buffer.getNumChannels());
     for (auto channel = getTotalNumInputChannels(); channel < lastChannel; ++channel)
         buffer.clear(channel, 0, buffer.getNumSamples());
@@ -104,10 +107,16 @@ void QVProcessor::processBlock(juce::AudioBuffer<double>& buffer, juce::MidiBuff
 
 template <typename Sample, typename DelayLine>
 void QVProcessor::delayDrySignal(juce::AudioBuffer<Sample>& buffer, DelayLine& delayLine,
-                                 int preparedChannels)
+                                 int preparedChannels, int inputChannels, int outputChannels)
 {
     if (buffer.getNumChannels() == 0 || buffer.getNumSamples() == 0)
         return;
+
+    // Outputs without an input of their own carry the first input, as they do when processing.
+    if (inputChannels > 0)
+        for (auto channel = inputChannels; channel < juce::jmin(outputChannels, buffer.getNumChannels());
+             ++channel)
+            buffer.copyFrom(channel, 0, buffer, 0, 0, buffer.getNumSamples());
 
     // Channels the line was not prepared for (no preparation yet) pass unchanged, as they
     // would with the latency of 0 that the line would then have.
@@ -125,12 +134,14 @@ void QVProcessor::delayDrySignal(juce::AudioBuffer<Sample>& buffer, DelayLine& d
 
 void QVProcessor::processBlockBypassed(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    delayDrySignal(buffer, floatBypassDelay, preparedBypassChannels);
+    delayDrySignal(buffer, floatBypassDelay, preparedBypassChannels, getTotalNumInputChannels(),
+                   getTotalNumOutputChannels());
 }
 
 void QVProcessor::processBlockBypassed(juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
 {
-    delayDrySignal(buffer, doubleBypassDelay, preparedBypassChannels);
+    delayDrySignal(buffer, doubleBypassDelay, preparedBypassChannels, getTotalNumInputChannels(),
+                   getTotalNumOutputChannels());
 }
 
 double QVProcessor::getTailLengthSeconds() const

@@ -71,12 +71,14 @@ protected:
 private:
     template <typename Sample> void runBlockPreSteps(juce::AudioBuffer<Sample>& buffer);
     template <typename Sample, typename DelayLine>
-    static void delayDrySignal(juce::AudioBuffer<Sample>& buffer, DelayLine& delayLine, int preparedChannels);
+    static void delayDrySignal(juce::AudioBuffer<Sample>& buffer, DelayLine& delayLine, int preparedChannels,
+                               int inputChannels, int outputChannels);
 
     juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::None> floatBypassDelay;
     juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::None> doubleBypassDelay;
     int preparedBypassChannels = 0;
     bool wasPlaying = false;
+    bool firstBlockAfterPreparation = false;
     juce::AudioPlayHead::PositionInfo positionInfo;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(QVProcessor)

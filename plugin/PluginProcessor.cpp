@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 
 #include "MidSideTransform.h"
+#include "NonFiniteInputGuard.h"
 #include "VentrexParameterLayout.h"
 
 namespace
@@ -77,6 +78,10 @@ void PluginProcessor::processBlockBypassed(juce::AudioBuffer<double>& buffer, ju
 
 void PluginProcessor::processBlock(juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)
 {
+    // The units' state decays into subnormal numbers after loud input, which would cost many
+    // times the settled block on hosts that leave the floating-point mode alone; flushed to
+    // zero for the whole block, every tail ends.
+    const juce::ScopedNoDenormals noDenormals;
     QVProcessor::processBlock(buffer, midi);
     setParams();
 
@@ -86,6 +91,7 @@ void PluginProcessor::processBlock(juce::AudioBuffer<double>& buffer, juce::Midi
         return;
     }
 
+    NonFiniteInputGuard::apply(buffer);
     juce::dsp::AudioBlock<double> block(buffer);
     const juce::dsp::ProcessContextReplacing<double> context(block);
     if (buffer.getNumSamples() > 0)

@@ -52,19 +52,18 @@ public:
                 *control = values[channel];
     }
 
-    // The first preparation initialises the instances; later ones only follow the rate, so
-    // the signal state and the control values carry over.
+    // The first preparation initialises the instances; later ones follow the rate and clear
+    // the signal state, keeping the control values.
     void prepare(double newSampleRate)
     {
-        const auto wholeRate = static_cast<int>(newSampleRate);
-        for (auto* dsp : dsps)
-        {
-            if (sampleRate < 1.0)
-                dsp->init(wholeRate);
-            else
-                dsp->instanceConstants(wholeRate);
-        }
+        const auto firstPreparation = sampleRate < 1.0;
         sampleRate = newSampleRate;
+        if (firstPreparation)
+            for (auto* dsp : dsps)
+                dsp->init(static_cast<int>(sampleRate));
+        else
+            reset();
+
         for (auto* envelope : envelopes)
         {
             envelope->setSampleRate(sampleRate);
@@ -72,10 +71,15 @@ public:
         }
     }
 
+    // Recomputes the rate constants and clears the signal state: whatever the filters held
+    // (a tail, or a value no signal should leave there) is gone.
     void reset()
     {
         for (auto* dsp : dsps)
+        {
             dsp->instanceConstants(static_cast<int>(sampleRate));
+            dsp->instanceClear();
+        }
     }
 
     void process(juce::AudioBuffer<SampleType>& buffer)

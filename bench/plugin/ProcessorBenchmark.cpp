@@ -1,10 +1,12 @@
 // The whole rack processor, stereo at 48 kHz, as a host drives it block by block.
+#include "NonFiniteInputGuard.h"
 #include "PerSampleCounters.h"
 #include "PluginProcessor.h"
 #include "dspVXOstrine.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -19,10 +21,18 @@ enum Setting
     ostrineBoth,
     krx1Both,
     midSide,
-    bypassed
+    bypassed,
+    ostrineTail,
+    krx1Tail
 };
 
-const char* const settingNames[]{"Ostrine both (default)", "KRX-1 both", "mid/side", "bypass"};
+const char* const settingNames[]{
+    "Ostrine both (default)",       "KRX-1 both", "mid/side", "bypass", "Ostrine both, 10 s into silence",
+    "KRX-1 both, 10 s into silence"};
+
+// The tails decay towards nothing after loud input; they must cost no more than the settled
+// cases with input.
+constexpr double tailSeconds = 10.0;
 
 struct PreparedRack
 {
@@ -33,7 +43,7 @@ struct PreparedRack
             auto* parameter = processor->valueTreeState->getParameter(id);
             parameter->setValueNotifyingHost(parameter->convertTo0to1(raw));
         };
-        if (setting == krx1Both)
+        if (setting == krx1Both || setting == krx1Tail)
         {
             set("amp1", 0.0f);
             set("amp2", 0.0f);
@@ -52,6 +62,13 @@ struct PreparedRack
         // Past the fades, so the units run at full level.
         for (int i = 0; i < static_cast<int>(sampleRate * 0.25) / blockSize + 1; ++i)
             processBlock();
+
+        if (setting == ostrineTail || setting == krx1Tail)
+        {
+            std::fill(input.begin(), input.end(), 0.0);
+            for (int i = 0; i < static_cast<int>(sampleRate * tailSeconds) / blockSize; ++i)
+                processBlock();
+        }
     }
 
     void processBlock()
@@ -126,12 +143,33 @@ void shareOutsideTheUnits(benchmark::State& state)
     state.counters["units_ns_per_block"] = unitsOnly * 1e9 / static_cast<double>(state.iterations());
     state.counters["share_outside_units_pct"] = 100.0 * (whole - unitsOnly) / whole;
 }
+
+// The pass that reads non-finite input samples as silence, alone, over a stereo block of music.
+void nonFiniteInputGuard(benchmark::State& state)
+{
+    const auto blockSize = static_cast<int>(state.range(0));
+    juce::AudioBuffer<double> buffer(2, blockSize);
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < blockSize; ++i)
+            buffer.setSample(channel, i, 0.3 * std::sin(0.01 * i * (channel + 1)));
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+    {
+        NonFiniteInputGuard::apply(buffer);
+        benchmark::DoNotOptimize(buffer.getReadPointer(0));
+        benchmark::ClobberMemory();
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    state.SetItemsProcessed(state.iterations() * blockSize);
+    reportPerSample(state, static_cast<double>(state.iterations()) * blockSize, elapsed, sampleRate);
+}
 } // namespace
 
 BENCHMARK(wholeProcessor)
-    ->ArgsProduct({{ostrineBoth, krx1Both, midSide, bypassed}, {32, 64, 512, 4096}})
+    ->ArgsProduct({{ostrineBoth, krx1Both, midSide, bypassed, ostrineTail, krx1Tail}, {32, 64, 512, 4096}})
     ->ArgNames({"setting", "block"});
 BENCHMARK(shareOutsideTheUnits);
+BENCHMARK(nonFiniteInputGuard)->Arg(32)->Arg(64)->Arg(512)->Arg(4096)->ArgName("block");
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,5 @@
 #include "ProcessorHarness.h"
+#include "dspVXKrx1.h"
 #include "dspVXOstrine.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,29 @@ TEST(BypassTest, OutputEqualsInputWhateverTheSettings)
         ASSERT_EQ(buffer.getSample(0, i), original.getSample(0, i));
 }
 
+// Bypassed, a mono input reaches both outputs of a stereo output as it does when processed,
+// whether the host sets the bypass parameter or calls the bypassed entry itself.
+TEST(BypassTest, MonoInputFeedsBothOutputs)
+{
+    ProcessorHarness harness(Layout::monoToStereo);
+    harness.set("bypass", 1.0f);
+    const auto input = sine(1000, 220.0, rate, 0.5);
+    const auto output = harness.run({input}, 256);
+    EXPECT_EQ(output[0], input);
+    EXPECT_EQ(output[1], input);
+
+    juce::AudioBuffer<float> buffer(2, 256);
+    for (int i = 0; i < 256; ++i)
+    {
+        buffer.setSample(0, i, static_cast<float>(input[static_cast<size_t>(i)]));
+        buffer.setSample(1, i, 0.75f); // whatever the host left there
+    }
+    juce::MidiBuffer midi;
+    harness.processor->processBlockBypassed(buffer, midi);
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ(buffer.getSample(1, i), static_cast<float>(input[static_cast<size_t>(i)])) << i;
+}
+
 TEST(BypassTest, DryPathIsDelayedByTheReportedLatency)
 {
     ProcessorHarness harness;
@@ -166,19 +190,36 @@ TEST(BypassTest, DryPathIsDelayedByTheReportedLatency)
                 << channel << " " << i;
 }
 
+// Whatever the transport does at the first block: a host that starts playing before it
+// prepares must not lose the glide to the reset of a transport start.
 TEST(GainTest, BothGainsGlideFromSilenceOverTheirRampAfterTheFirstPreparation)
 {
-    ProcessorHarness harness;
-    harness.switchUnitsOff();
-
-    const auto input = stereoInput(2 * gainRampSamples);
-    const auto output = harness.run(input, 100);
-    for (size_t i = 0; i < input[0].size(); ++i)
+    enum class Transport
     {
-        const auto gain = std::min(1.0, static_cast<double>(i + 1) / gainRampSamples);
-        ASSERT_NEAR(output[0][i], input[0][i] * gain * gain, 1e-12) << i;
+        noPlayHead,
+        stopped,
+        alreadyPlaying
+    };
+    for (const auto transport : {Transport::noPlayHead, Transport::stopped, Transport::alreadyPlaying})
+    {
+        ProcessorHarness harness;
+        harness.switchUnitsOff();
+        FakePlayHead playHead;
+        playHead.playing = transport == Transport::alreadyPlaying;
+        if (transport != Transport::noPlayHead)
+            harness.processor->setPlayHead(&playHead);
+
+        const auto input = stereoInput(2 * gainRampSamples);
+        const auto output = harness.run(input, 100);
+        for (size_t i = 0; i < input[0].size(); ++i)
+        {
+            const auto gain = std::min(1.0, static_cast<double>(i + 1) / gainRampSamples);
+            ASSERT_NEAR(output[0][i], input[0][i] * gain * gain, 1e-12)
+                << i << " transport " << static_cast<int>(transport);
+        }
+        EXPECT_EQ(output[0].back(), input[0].back());
+        harness.processor->setPlayHead(nullptr);
     }
-    EXPECT_EQ(output[0].back(), input[0].back());
 }
 
 TEST(GainTest, InputGainScalesTheDrySignal)
@@ -397,19 +438,46 @@ TEST(PreparationTest, UnitsReceiveTheRateAsAWholeNumber)
     }
 }
 
-TEST(PreparationTest, ASecondPreparationKeepsTheUnitsRinging)
+// After a reset or a new preparation every unit works as a freshly initialised one with the
+// same controls: nothing of what its filters held before is left.
+TEST(PreparationTest, ResetAndASecondPreparationClearTheUnits)
 {
     const std::vector<std::vector<double>> loud{sine(12000, 110.0, rate, 0.9), sine(12000, 110.0, rate, 0.9)};
-    ProcessorHarness harness;
-    harness.run(loud);
-    harness.processor->prepareToPlay(rate, 512);
-    const auto tail = harness.runSilence(64);
+    for (const auto byReset : {true, false})
+        for (const auto krx1 : {true, false})
+        {
+            ProcessorHarness harness;
+            harness.set("amp1", krx1 ? 0.0f : 1.0f);
+            harness.set("drive1", 0.7f);
+            harness.set("amplifierDrive1", 0.7f);
+            harness.run(loud);
+            if (byReset)
+                harness.processor->reset();
+            else
+                harness.processor->prepareToPlay(rate, 512);
 
-    ProcessorHarness silent;
-    const auto fromRest = silent.runSilence(64);
+            const auto check = [&](const auto& unitModule, auto fresh)
+            {
+                MapUI map;
+                fresh.buildUserInterface(&map);
+                fresh.init(static_cast<int>(rate));
+                for (const auto& [label, address] : map.labelMap)
+                    *address = *unitModule.findControl(label, 0);
+                auto after = dynamic_cast<const decltype(fresh)&>(*unitModule.dsps[0]);
 
-    EXPECT_NE(tail[0][0], 0.0) << "the filter memories carried over";
-    EXPECT_EQ(fromRest[0][0], 0.0);
+                auto expected = sine(4800, 110.0, rate, 0.9);
+                auto actual = expected;
+                auto* expectedData = expected.data();
+                auto* actualData = actual.data();
+                fresh.compute(static_cast<int>(expected.size()), &expectedData, &expectedData);
+                after.compute(static_cast<int>(actual.size()), &actualData, &actualData);
+                EXPECT_EQ(actual, expected) << (byReset ? "reset" : "second preparation");
+            };
+            if (krx1)
+                check(harness.processor->graph.krx1Module, dspVXKrx1());
+            else
+                check(harness.processor->graph.ostrineModule, dspVXOstrine());
+        }
 }
 
 TEST(PreparationTest, ABlockBeforeAnyPreparationPassesDry)
