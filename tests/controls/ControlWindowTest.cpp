@@ -10,6 +10,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <thread>
@@ -37,7 +38,16 @@ void run(const juce::StringArray& command)
     while (process.isRunning())
         dispatchMessagesFor(5);
     EXPECT_EQ(process.getExitCode(), 0u) << command.joinIntoString(" ");
-    dispatchMessagesFor(150); // the events of the last step arrive
+    dispatchMessagesFor(50);
+}
+
+// Runs the message loop until the condition holds, for at most a few seconds: the events the
+// display sends take their time on a busy machine.
+template <typename Condition> bool eventually(Condition condition)
+{
+    for (int waited = 0; waited < 3000 && !condition(); waited += 10)
+        dispatchMessagesFor(10);
+    return condition();
 }
 
 void xdotool(const juce::String& arguments)
@@ -78,8 +88,10 @@ struct ControlsWindow final : juce::Component
         for (const auto& [control, bounds] : places)
         {
             control->setBounds(bounds);
-            addAndMakeVisible(control);
+            rack.addAndMakeVisible(control);
         }
+        rack.setBounds(0, 0, 1140, 180);
+        addAndMakeVisible(rack);
         setOpaque(true);
         setBounds(60, 60, 1140, 180);
         addToDesktop(0);
@@ -90,6 +102,7 @@ struct ControlsWindow final : juce::Component
 
     void paint(juce::Graphics& g) override { g.fillAll(juce::Colour(0xff2b2b2b)); }
 
+    juce::Component rack;
     RackIn in;
     RackOut out;
     RackBypass bypass;
@@ -131,6 +144,23 @@ protected:
         return nullptr;
     }
 
+    // The text the status line would show now.
+    juce::String statusLine()
+    {
+        return helpTexts.delivered().empty() ? "<nothing sent>" : helpTexts.messages.back();
+    }
+
+    bool statusLineReads(const juce::String& text)
+    {
+        return eventually([&] { return statusLine() == text; });
+    }
+
+    bool reaches(const juce::String& parameterID, float normalisedValue)
+    {
+        return eventually(
+            [&] { return std::abs(parameter(parameterID).getValue() - normalisedValue) < 1.0e-3f; });
+    }
+
     std::unique_ptr<ControlsWindow> window;
 };
 } // namespace
@@ -145,42 +175,58 @@ TEST_F(ControlWindow, DragMovesAKnobBy625PixelsForTheRangeWithTheCursorHidden)
     xdotool("mousedown 1");
     for (int step = 0; step < 5; ++step)
         xdotool("mousemove_relative -- 12 -13"); // 60 right and 65 up: 125 pixels
+    // The parameter's steps of 0.001 around unity gain are finer than a pixel's 1/625.
+    EXPECT_TRUE(reaches("input", start + 125.0f / 625.0f)) << gain.getValue();
     EXPECT_EQ(window->in.getMouseCursor(), juce::MouseCursor(juce::MouseCursor::NoCursor));
     xdotool("mouseup 1");
-    // The parameter's steps of 0.001 around unity gain are finer than a pixel's 1/625.
-    EXPECT_NEAR(gain.getValue(), start + 125.0f / 625.0f, 1.0e-3f);
-    EXPECT_EQ(window->in.getMouseCursor(), juce::MouseCursor(juce::MouseCursor::NormalCursor));
+    EXPECT_TRUE(eventually(
+        [&] { return window->in.getMouseCursor() == juce::MouseCursor(juce::MouseCursor::NormalCursor); }));
 
     moveMouseTo(centreOf(window->in));
     xdotool("mousedown 1");
     xdotool("mousemove_relative -- -100 150"); // 250 pixels back
     xdotool("mouseup 1");
-    EXPECT_NEAR(gain.getValue(), start - 125.0f / 625.0f, 1.0e-3f);
+    EXPECT_TRUE(reaches("input", start - 125.0f / 625.0f)) << gain.getValue();
 }
 
 TEST_F(ControlWindow, MidSideSwitchResendsItsTextWhileHovered)
 {
     moveMouseTo(centreOf(window->lrms));
-    EXPECT_EQ(helpTexts.delivered(), (std::vector<juce::String>{"Left/Right Processing"}));
+    EXPECT_TRUE(statusLineReads("Left/Right Processing")) << statusLine();
 
     // Automation from the host's thread while the mouse rests on the switch.
     std::thread([&] { parameter("midSide").setValueNotifyingHost(1.0f); }).join();
-    dispatchMessagesFor(150);
-    ASSERT_FALSE(helpTexts.delivered().empty());
-    EXPECT_EQ(helpTexts.messages.back(), "Mid/Side Processing");
+    EXPECT_TRUE(statusLineReads("Mid/Side Processing")) << statusLine();
 
     // A click: the status line follows the new mode without the mouse leaving.
     xdotool("click 1");
-    EXPECT_EQ(parameter("midSide").getValue(), 0.0f);
-    EXPECT_EQ(helpTexts.delivered().back(), "Left/Right Processing");
+    EXPECT_TRUE(reaches("midSide", 0.0f));
+    EXPECT_TRUE(statusLineReads("Left/Right Processing")) << statusLine();
 
     moveMouseTo({5, 5});
-    EXPECT_EQ(helpTexts.delivered().back(), "");
+    EXPECT_TRUE(statusLineReads("")) << statusLine();
     const auto sent = helpTexts.messages.size();
     std::thread([&] { parameter("midSide").setValueNotifyingHost(1.0f); }).join();
-    dispatchMessagesFor(150);
+    dispatchMessagesFor(300);
     EXPECT_EQ(helpTexts.delivered().size(), sent) << "nothing is sent while the mouse is elsewhere";
     EXPECT_EQ(window->lrms.getHelpText(), "Mid/Side Processing");
+}
+
+TEST_F(ControlWindow, MidSideSwitchHeldAndDraggedOffStillSendsItsText)
+{
+    moveMouseTo(centreOf(window->lrms));
+    xdotool("mousedown 1");
+    moveMouseTo({5, 5});
+    EXPECT_FALSE(window->lrms.isMouseOver());
+    const auto sent = helpTexts.delivered().size();
+
+    std::thread([&] { parameter("midSide").setValueNotifyingHost(1.0f); }).join();
+    EXPECT_TRUE(eventually([&] { return helpTexts.delivered().size() > sent; }));
+    EXPECT_EQ(statusLine(), "Mid/Side Processing");
+
+    xdotool("mouseup 1"); // released outside: no click
+    dispatchMessagesFor(100);
+    EXPECT_EQ(parameter("midSide").getValue(), 1.0f);
 }
 
 TEST_F(ControlWindow, InsertMenuChoosesTheChannelsUnit)
@@ -202,10 +248,11 @@ TEST_F(ControlWindow, InsertMenuChoosesTheChannelsUnit)
     for (const auto& c : cases)
     {
         moveMouseTo(centreOf(window->insert));
-        EXPECT_EQ(helpTexts.delivered().back(), "Unit Selection") << c.how;
+        EXPECT_TRUE(statusLineReads("Unit Selection")) << c.how;
         xdotool("click " + juce::String(c.button));
+        ASSERT_TRUE(eventually([&] { return openMenu() != nullptr; })) << c.how;
         auto* menu = openMenu();
-        ASSERT_NE(menu, nullptr) << c.how;
+        dispatchMessagesFor(100); // drawn
 
         if (&c == &cases[0])
         {
@@ -229,17 +276,30 @@ TEST_F(ControlWindow, InsertMenuChoosesTheChannelsUnit)
             moveMouseTo({bounds.getCentreX(), bounds.getCentreY() + (c.item == 1 ? -11 : 11)});
             xdotool("click 1");
         }
-        EXPECT_EQ(openMenu(), nullptr) << c.how;
-        EXPECT_EQ(parameter("amp1").getValue(), c.expected) << c.how;
+        EXPECT_TRUE(eventually([&] { return openMenu() == nullptr; })) << c.how;
+        EXPECT_TRUE(reaches("amp1", c.expected)) << c.how;
         EXPECT_EQ(parameter("amp2").getValue(), 1.0f) << "the other channel stays";
     }
+}
+
+TEST_F(ControlWindow, ClosingWithTheMenuOpenDismissesIt)
+{
+    const auto before = parameter("amp1").getValue();
+    moveMouseTo(centreOf(window->insert));
+    xdotool("click 1");
+    ASSERT_TRUE(eventually([&] { return openMenu() != nullptr; }));
+
+    processor->removeActionListener(&helpTexts);
+    window.reset(); // as the editor closes
+    EXPECT_TRUE(eventually([&] { return openMenu() == nullptr; }));
+    EXPECT_EQ(parameter("amp1").getValue(), before);
 }
 
 TEST_F(ControlWindow, ScreenshotShowsTheControlsDrawn)
 {
     const auto shot = screenshot("rack-controls");
     ASSERT_TRUE(shot.isValid());
-    for (auto* control : window->getChildren())
+    for (auto* control : window->rack.getChildren())
     {
         // Each control draws its picture: more than the window's flat background.
         std::set<juce::uint32> colours;

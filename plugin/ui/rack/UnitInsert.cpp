@@ -30,6 +30,10 @@ UnitInsert::UnitInsert(PluginProcessor& processorToUse, EmbeddedImage plate, int
 
 UnitInsert::~UnitInsert()
 {
+    // JUCE's deletion check only turns a later choice into none; the menu itself would stay
+    // on screen after the editor closed. Menus are this plug-in's own, and only one is open.
+    if (menuShowing)
+        juce::PopupMenu::dismissAllActiveMenus();
     setLookAndFeel(nullptr);
 }
 
@@ -65,11 +69,17 @@ void UnitInsert::applyMenuResult(juce::AudioProcessorParameter& parameter, int i
 
 void UnitInsert::mouseUp(const juce::MouseEvent&)
 {
-    // The processor outlives the editor, so its parameter is safe to hold on to; the insert
-    // itself may be gone by the time the menu closes (the deletion check then dismisses it).
+    menuShowing = true;
+    // The processor outlives the editor, so the callback holds on to its parameter; the insert
+    // may be gone when the menu closes.
     createUnitMenu().showMenuAsync(
         juce::PopupMenu::Options()
             .withPreferredPopupDirection(juce::PopupMenu::Options::PopupDirection::downwards)
             .withDeletionCheck(*this),
-        [&parameter = unitParameter()](int result) { applyMenuResult(parameter, result); });
+        [insert = juce::Component::SafePointer<UnitInsert>(this), &parameter = unitParameter()](int result)
+        {
+            if (insert != nullptr)
+                insert->menuShowing = false;
+            applyMenuResult(parameter, result);
+        });
 }

@@ -45,6 +45,7 @@ private:
     PluginProcessor& processor;
     const juce::Image image;
     const int channel;
+    bool menuShowing = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(UnitInsert)
 };
