@@ -94,9 +94,10 @@ TEST(RackTeardown, ControlsGoWhileAThreadAutomatesTheirParameters)
     for (int round = 0; round < 20; ++round)
     {
         auto controls = std::make_unique<RackControls>(fixture);
-        bool followed = false;
+        // A few turns of the message loop, and until the knob has followed the thread once.
         const auto initialGain = controls->in.getValue();
-        for (int pump = 0; pump < 3 + round % 4; ++pump)
+        bool followed = false;
+        for (int pump = 0; pump < 3 + round % 4 || (!followed && pump < 1000); ++pump)
         {
             dispatchMessagesFor(2);
             paintedImage(*controls);
