@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 void ControlFixture::automate(const juce::String& id, float normalisedValue)
 {
     parameter(id).setValueNotifyingHost(normalisedValue);
@@ -103,4 +105,31 @@ juce::Image paintedImage(juce::Component& component)
     juce::Graphics g(image);
     component.paintEntireComponent(g, false);
     return image;
+}
+
+ParameterAutomation::ParameterAutomation(juce::AudioProcessorValueTreeState& tree,
+                                         const std::vector<juce::String>& parameterIDs)
+{
+    for (const auto& id : parameterIDs)
+        parameters.push_back(tree.getParameter(id));
+    thread = std::thread([this] { run(); });
+}
+
+ParameterAutomation::~ParameterAutomation()
+{
+    running = false;
+    thread.join();
+}
+
+void ParameterAutomation::run()
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> value(0.0f, 1.0f);
+    while (running)
+    {
+        for (auto* p : parameters)
+            p->setValueNotifyingHost(value(random));
+        changes += 1;
+        std::this_thread::yield();
+    }
 }

@@ -5,7 +5,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 // Collects the help-text messages a control sends, as the processor would receive them.
@@ -70,3 +72,23 @@ private:
 
 // Paints a component at its own size into an image.
 juce::Image paintedImage(juce::Component& component);
+
+// Moves the given parameters to random values from a thread of its own, as host automation
+// does, until it is destroyed.
+class ParameterAutomation
+{
+public:
+    ParameterAutomation(juce::AudioProcessorValueTreeState& tree,
+                        const std::vector<juce::String>& parameterIDs);
+    ~ParameterAutomation();
+
+    int changesMade() const { return changes.load(); }
+
+private:
+    void run();
+
+    std::vector<juce::RangedAudioParameter*> parameters;
+    std::atomic<bool> running{true};
+    std::atomic<int> changes{0};
+    std::thread thread;
+};

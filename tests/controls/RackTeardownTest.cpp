@@ -11,10 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <random>
-#include <thread>
-
 namespace
 {
 // Every rack control, as the editor holds them.
@@ -45,51 +41,13 @@ struct RackControls final : juce::Component
     RackIn in;
     RackOut out;
 };
-
-// Moves the rack's parameters from a thread of its own, as host automation does.
-class Automation
-{
-public:
-    explicit Automation(juce::AudioProcessorValueTreeState& tree)
-    {
-        for (const auto* id : {"input", "output", "midSide", "ampLink", "bypass", "amp1", "amp2"})
-            parameters.push_back(tree.getParameter(id));
-        thread = std::thread([this] { run(); });
-    }
-
-    ~Automation()
-    {
-        running = false;
-        thread.join();
-    }
-
-    int changesMade() const { return changes.load(); }
-
-private:
-    void run()
-    {
-        std::mt19937 random(7);
-        std::uniform_real_distribution<float> value(0.0f, 1.0f);
-        while (running)
-        {
-            for (auto* p : parameters)
-                p->setValueNotifyingHost(value(random));
-            changes += 1;
-            std::this_thread::yield();
-        }
-    }
-
-    std::vector<juce::RangedAudioParameter*> parameters;
-    std::atomic<bool> running{true};
-    std::atomic<int> changes{0};
-    std::thread thread;
-};
 } // namespace
 
 TEST(RackTeardown, ControlsGoWhileAThreadAutomatesTheirParameters)
 {
     ControlFixture fixture;
-    const Automation automation(fixture.tree());
+    const ParameterAutomation automation(fixture.tree(),
+                                         {"input", "output", "midSide", "ampLink", "bypass", "amp1", "amp2"});
 
     for (int round = 0; round < 20; ++round)
     {
