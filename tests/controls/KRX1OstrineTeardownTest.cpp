@@ -1,0 +1,122 @@
+#include "ControlTestSupport.h"
+#include "KRX1OstrineFaceCases.h"
+#include "OstrineKnobSelector.h"
+#include "OstrineLight.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+// Both faces' controls of both channels, children of one component as in the editor.
+struct FaceControls final : juce::Component
+{
+    FaceControls(juce::AudioProcessorValueTreeState& tree, juce::ActionListener& listener)
+    {
+        for (const auto& c : faceKnobs())
+            knobs.push_back(c.make(tree, c.parameterID, listener));
+        for (const auto* id : {"sideSelector1", "sideSelector2"})
+            knobs.push_back(std::make_unique<OstrineKnobSelector>(tree, id, listener));
+        for (const auto& c : faceSwitches())
+            switches.push_back(c.make(tree, c.parameterID, listener));
+        lights.resize(2);
+        for (auto& light : lights)
+            light = std::make_unique<OstrineLight>();
+
+        for (auto* c : children())
+        {
+            c->setSize(90, 90);
+            addAndMakeVisible(c);
+        }
+        setSize(90, 90);
+    }
+
+    std::vector<juce::Component*> children()
+    {
+        std::vector<juce::Component*> all;
+        for (auto& k : knobs)
+            all.push_back(k.get());
+        for (auto& s : switches)
+            all.push_back(s.get());
+        for (auto& l : lights)
+            all.push_back(l.get());
+        return all;
+    }
+
+    std::vector<std::unique_ptr<QVSliderWidget>> knobs;
+    std::vector<std::unique_ptr<PictureSwitch>> switches;
+    std::vector<std::unique_ptr<OstrineLight>> lights;
+};
+
+std::vector<juce::String> faceParameterIDs()
+{
+    std::vector<juce::String> ids{"sideSelector1", "sideSelector2"};
+    for (const auto& c : faceKnobs())
+        ids.push_back(c.parameterID);
+    for (const auto& c : faceSwitches())
+        ids.push_back(c.parameterID);
+    return ids;
+}
+} // namespace
+
+TEST(KRX1OstrineTeardown, ControlsGoWhileAThreadAutomatesTheirParameters)
+{
+    ControlFixture fixture;
+    {
+        const ParameterAutomation automation(fixture.tree(), faceParameterIDs());
+        for (int round = 0; round < 20; ++round)
+        {
+            auto controls = std::make_unique<FaceControls>(fixture.tree(), *fixture.processor);
+            std::vector<double> initial;
+            for (auto& knob : controls->knobs)
+                initial.push_back(knob->getValue());
+            bool followed = false;
+            for (int pump = 0; pump < 3 + round % 4; ++pump)
+            {
+                dispatchMessagesFor(2);
+                paintedImage(*controls);
+                for (size_t i = 0; i < initial.size(); ++i)
+                    followed = followed || controls->knobs[i]->getValue() != initial[i];
+            }
+            // The thread keeps posting updates to the attachments while the controls go.
+            controls.reset();
+            dispatchMessagesFor(3);
+            EXPECT_TRUE(followed) << "the knobs followed the automation in round " << round;
+        }
+        EXPECT_GT(automation.changesMade(), 0);
+    }
+
+    // Automation that went on while no control existed reaches the next ones.
+    dispatchMessagesFor(10);
+    const FaceControls next(fixture.tree(), *fixture.processor);
+    const auto& knobCases = faceKnobs();
+    for (size_t i = 0; i < knobCases.size(); ++i)
+        EXPECT_NEAR(next.knobs[i]->valueToProportionOfLength(next.knobs[i]->getValue()),
+                    fixture.parameter(knobCases[i].parameterID).getValue(), 1.0e-6)
+            << knobCases[i].parameterID;
+    const auto& switchCases = faceSwitches();
+    for (size_t i = 0; i < switchCases.size(); ++i)
+        EXPECT_EQ(next.switches[i]->getToggleState(),
+                  fixture.parameter(switchCases[i].parameterID).getValue() >= 0.5f)
+            << switchCases[i].parameterID;
+}
+
+TEST(KRX1OstrineTeardown, AHelpTextStillQueuedWhenItsControlGoesIsDropped)
+{
+    ControlFixture fixture;
+    auto controls = std::make_unique<FaceControls>(fixture.tree(), fixture.helpTexts);
+    for (auto* control : controls->children())
+    {
+        control->mouseEnter(mouseEventAt(*control, {1, 1}));
+        control->mouseExit(mouseEventAt(*control, {1, 1}));
+    }
+    controls.reset();
+    EXPECT_TRUE(fixture.helpTexts.delivered().empty());
+
+    // The same controls deliver when they stay.
+    controls = std::make_unique<FaceControls>(fixture.tree(), fixture.helpTexts);
+    controls->knobs.front()->mouseEnter(mouseEventAt(*controls->knobs.front(), {1, 1}));
+    EXPECT_EQ(fixture.helpTexts.delivered().size(), 1u);
+}
