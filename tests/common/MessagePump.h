@@ -18,3 +18,17 @@ inline void dispatchMessagesFor(int milliseconds)
         if (!juce::dispatchNextMessageOnSystemQueue(true))
             juce::Thread::sleep(1);
 }
+
+// Delivers messages until the condition holds or the time is up, and tells whether it holds.
+// For waits on other threads, which a busy machine may hold back for a while.
+template <typename Condition> bool dispatchMessagesUntil(Condition&& condition, int timeoutMilliseconds)
+{
+    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMilliseconds);
+    while (!condition())
+    {
+        if (juce::Time::getMillisecondCounter() >= end)
+            return false;
+        dispatchMessagesFor(1);
+    }
+    return true;
+}

@@ -72,14 +72,17 @@ TEST(KRX1OstrineTeardown, ControlsGoWhileAThreadAutomatesTheirParameters)
             std::vector<double> initial;
             for (auto& knob : controls->knobs)
                 initial.push_back(knob->getValue());
-            bool followed = false;
-            for (int pump = 0; pump < 3 + round % 4; ++pump)
-            {
-                dispatchMessagesFor(2);
-                paintedImage(*controls);
-                for (size_t i = 0; i < initial.size(); ++i)
-                    followed = followed || controls->knobs[i]->getValue() != initial[i];
-            }
+            const auto followed = dispatchMessagesUntil(
+                [&]
+                {
+                    paintedImage(*controls);
+                    for (size_t i = 0; i < initial.size(); ++i)
+                        if (controls->knobs[i]->getValue() != initial[i])
+                            return true;
+                    return false;
+                },
+                2000);
+            dispatchMessagesFor(round % 4);
             // The thread keeps posting updates to the attachments while the controls go.
             controls.reset();
             dispatchMessagesFor(3);
