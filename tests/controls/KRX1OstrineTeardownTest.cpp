@@ -16,11 +16,20 @@ struct FaceControls final : juce::Component
     FaceControls(juce::AudioProcessorValueTreeState& tree, juce::ActionListener& listener)
     {
         for (const auto& c : faceKnobs())
+        {
             knobs.push_back(c.make(tree, c.parameterID, listener));
+            knobIDs.push_back(c.parameterID);
+        }
         for (const auto* id : {"sideSelector1", "sideSelector2"})
+        {
             knobs.push_back(std::make_unique<OstrineKnobSelector>(tree, id, listener));
+            knobIDs.push_back(id);
+        }
         for (const auto& c : faceSwitches())
+        {
             switches.push_back(c.make(tree, c.parameterID, listener));
+            switchIDs.push_back(c.parameterID);
+        }
         lights.resize(2);
         for (auto& light : lights)
             light = std::make_unique<OstrineLight>();
@@ -48,6 +57,19 @@ struct FaceControls final : juce::Component
     std::vector<std::unique_ptr<QVSliderWidget>> knobs;
     std::vector<std::unique_ptr<PictureSwitch>> switches;
     std::vector<std::unique_ptr<OstrineLight>> lights;
+    std::vector<juce::String> knobIDs, switchIDs;
+
+    // Expects every control to show its parameter's current value.
+    void expectShowingTheParameters(ControlFixture& f) const
+    {
+        for (size_t i = 0; i < knobs.size(); ++i)
+            EXPECT_NEAR(knobs[i]->valueToProportionOfLength(knobs[i]->getValue()),
+                        f.parameter(knobIDs[i]).getValue(), 1.0e-6)
+                << knobIDs[i];
+        for (size_t i = 0; i < switches.size(); ++i)
+            EXPECT_EQ(switches[i]->getToggleState(), f.parameter(switchIDs[i]).getValue() >= 0.5f)
+                << switchIDs[i];
+    }
 };
 
 std::vector<juce::String> faceParameterIDs()
@@ -94,16 +116,7 @@ TEST(KRX1OstrineTeardown, ControlsGoWhileAThreadAutomatesTheirParameters)
     // Automation that went on while no control existed reaches the next ones.
     dispatchMessagesFor(10);
     const FaceControls next(fixture.tree(), *fixture.processor);
-    const auto& knobCases = faceKnobs();
-    for (size_t i = 0; i < knobCases.size(); ++i)
-        EXPECT_NEAR(next.knobs[i]->valueToProportionOfLength(next.knobs[i]->getValue()),
-                    fixture.parameter(knobCases[i].parameterID).getValue(), 1.0e-6)
-            << knobCases[i].parameterID;
-    const auto& switchCases = faceSwitches();
-    for (size_t i = 0; i < switchCases.size(); ++i)
-        EXPECT_EQ(next.switches[i]->getToggleState(),
-                  fixture.parameter(switchCases[i].parameterID).getValue() >= 0.5f)
-            << switchCases[i].parameterID;
+    next.expectShowingTheParameters(fixture);
 }
 
 TEST(KRX1OstrineTeardown, AHelpTextStillQueuedWhenItsControlGoesIsDropped)
@@ -122,4 +135,28 @@ TEST(KRX1OstrineTeardown, AHelpTextStillQueuedWhenItsControlGoesIsDropped)
     controls = std::make_unique<FaceControls>(fixture.tree(), fixture.helpTexts);
     controls->knobs.front()->mouseEnter(mouseEventAt(*controls->knobs.front(), {1, 1}));
     EXPECT_EQ(fixture.helpTexts.delivered().size(), 1u);
+}
+
+TEST(KRX1OstrineTeardown, ClosingChangesNoParameterAndTheNextControlsShowIt)
+{
+    ControlFixture fixture;
+    const auto ids = faceParameterIDs();
+    std::vector<float> values;
+    for (size_t i = 0; i < ids.size(); ++i)
+    {
+        auto& parameter = fixture.parameter(ids[i]);
+        // Each at one end of its range, where a control has nothing to round.
+        parameter.setValueNotifyingHost(
+            parameter.convertTo0to1(parameter.convertFrom0to1(i % 2 == 0 ? 0.0f : 1.0f)));
+        values.push_back(parameter.getValue());
+    }
+
+    auto controls = std::make_unique<FaceControls>(fixture.tree(), fixture.helpTexts);
+    paintedImage(*controls);
+    controls.reset();
+    dispatchMessagesFor(5);
+    for (size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(fixture.parameter(ids[i]).getValue(), values[i]) << ids[i];
+
+    FaceControls(fixture.tree(), fixture.helpTexts).expectShowingTheParameters(fixture);
 }
