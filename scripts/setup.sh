@@ -16,6 +16,8 @@ packages=(
   xvfb xauth x11-utils imagemagick fonts-dejavu-core xdotool
   # real host
   ardour
+  # our own validator: a plug-in host on Xlib
+  libx11-dev
 )
 
 missing=()

@@ -1,0 +1,43 @@
+#include "HostState.h"
+
+namespace
+{
+// Finds the VST3 side of an instance and runs a call on it.
+struct PresetFileVisitor final : juce::ExtensionsVisitor
+{
+    explicit PresetFileVisitor(std::function<void(const VST3Client&)> callToMake)
+        : call(std::move(callToMake))
+    {
+    }
+    void visitVST3Client(const VST3Client& client) override { call(client); }
+    std::function<void(const VST3Client&)> call;
+};
+} // namespace
+
+juce::MemoryBlock HostState::save(juce::AudioPluginInstance& instance)
+{
+    juce::MemoryBlock state;
+    instance.getStateInformation(state);
+    return state;
+}
+
+void HostState::restore(juce::AudioPluginInstance& instance, const juce::MemoryBlock& state)
+{
+    instance.setStateInformation(state.getData(), static_cast<int>(state.getSize()));
+}
+
+std::optional<juce::MemoryBlock> HostState::savePresetFile(juce::AudioPluginInstance& instance)
+{
+    std::optional<juce::MemoryBlock> preset;
+    PresetFileVisitor visitor([&](const auto& client) { preset = client.getPreset(); });
+    instance.getExtensions(visitor);
+    return preset;
+}
+
+bool HostState::restorePresetFile(juce::AudioPluginInstance& instance, const juce::MemoryBlock& preset)
+{
+    bool restored = false;
+    PresetFileVisitor visitor([&](const auto& client) { restored = client.setPreset(preset); });
+    instance.getExtensions(visitor);
+    return restored;
+}
