@@ -49,6 +49,53 @@ juce::String fullPathOf(const juce::String& path)
 const juce::Identifier idProperty{"id"};
 const juce::Identifier valueProperty{"value"};
 const juce::Identifier parameterType{"PARAM"};
+
+// The parameter tree skips a stored value whose clamped form equals the current one, so an
+// out-of-range value would stay in the state and be saved again: such a value, and a switch or
+// choice between its positions, is replaced here by the value the parameter will hold. A value
+// already inside the range keeps its exact form.
+void bringValuesIntoRange(juce::ValueTree& state, juce::AudioProcessorValueTreeState& parameterTree)
+{
+    for (auto child : state)
+    {
+        auto* parameter = parameterTree.getParameter(child[idProperty].toString());
+        if (parameter == nullptr || !child.hasProperty(valueProperty))
+            continue;
+
+        const auto stored = static_cast<double>(child[valueProperty]);
+        const auto& range = parameter->getNormalisableRange();
+        if (!parameter->isDiscrete() && stored >= range.start && stored <= range.end)
+            continue;
+
+        const auto held =
+            static_cast<double>(parameter->convertFrom0to1(parameter->convertTo0to1(static_cast<float>(
+                juce::jlimit(static_cast<double>(range.start), static_cast<double>(range.end), stored)))));
+        if (held != stored)
+            child.setProperty(valueProperty, held, nullptr);
+    }
+}
+
+// A switch keeps whatever normalised value a host gave it (0.7 reads as on), and the parameter
+// tree leaves a parameter alone whose restored value it already holds; so every parameter is
+// given its restored value here, and hosts that learn values only from notifications hear of
+// every stored one. (A parameter the stored state has no value for took its default; its
+// element stays without a value, as the parameter tree leaves it.)
+void reportRestoredValues(juce::AudioProcessorValueTreeState& parameterTree, const juce::ValueTree& restored)
+{
+    for (auto* parameter : parameterTree.processor.getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*>(parameter))
+        {
+            const auto* raw = parameterTree.getRawParameterValue(ranged->getParameterID());
+            if (raw == nullptr)
+                continue;
+            const auto value = ranged->convertTo0to1(raw->load());
+            if (ranged->getValue() != value)
+                ranged->setValueNotifyingHost(value);
+            else if (restored.getChildWithProperty(idProperty, ranged->getParameterID())
+                         .hasProperty(valueProperty))
+                ranged->sendValueChangedMessageToListeners(value);
+        }
+}
 } // namespace
 
 QVPresetManager::QVPresetManager(juce::AudioProcessorValueTreeState& parameterTree,
@@ -179,16 +226,24 @@ void QVPresetManager::dropNonFiniteValues(juce::ValueTree& state)
             child.removeProperty(valueProperty, nullptr);
 }
 
+void QVPresetManager::restoreState(juce::AudioProcessorValueTreeState& parameterTree,
+                                   juce::ValueTree restored)
+{
+    dropNonFiniteValues(restored);
+    bringValuesIntoRange(restored, parameterTree);
+    parameterTree.replaceState(restored);
+    reportRestoredValues(parameterTree, restored);
+}
+
 bool QVPresetManager::replaceStateWith(juce::ValueTree preset, const juce::String& name)
 {
     if (!preset.isValid() || !preset.hasType(juce::Identifier(QVPresetFile::rootTag)))
         return false;
 
-    dropNonFiniteValues(preset);
     keepCurrentBypass(preset);
     // The name goes in with the state, so that the two change together.
     preset.setProperty(presetNameProperty, name, nullptr);
-    valueTreeState.replaceState(preset);
+    restoreState(valueTreeState, preset);
     return true;
 }
 

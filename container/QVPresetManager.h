@@ -34,8 +34,14 @@ public:
 
     // Removes "nan" and "inf" values from a parameter state, so that a damaged or hand-edited
     // preset or host state leaves those parameters at their defaults rather than at a value
-    // every later sample would carry. Used by every path that replaces the state.
+    // every later sample would carry.
     static void dropNonFiniteValues(juce::ValueTree& state);
+
+    // What every path that replaces the live state with a stored one (host state, preset) does:
+    // non-finite values are dropped, the others are brought inside their parameter's range (a
+    // switch or a choice onto one of its positions), and afterwards every parameter reports the
+    // restored value, also to a host that had set it to a value in between a switch's two.
+    static void restoreState(juce::AudioProcessorValueTreeState& parameterTree, juce::ValueTree restored);
 
     // Index of the "bypass" element in the live state, -1 when there is none.
     int getBypassParam() const;

@@ -216,8 +216,7 @@ void QVProcessor::setStateInformation(const void* data, int sizeInBytes)
     auto restored = juce::ValueTree::fromXml(*xml);
     presetPath = restored.getProperty("presetPath");
     restored.removeProperty("presetPath", nullptr);
-    QVPresetManager::dropNonFiniteValues(restored);
-    valueTreeState->replaceState(restored);
+    QVPresetManager::restoreState(*valueTreeState, restored);
 }
 
 bool QVProcessor::isBusesLayoutSupported(const BusesLayout& layouts) const

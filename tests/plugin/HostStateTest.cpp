@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <set>
 #include <thread>
 
 namespace
@@ -288,3 +291,162 @@ TEST_F(HostStateTest, ANameGivenSinceTheLastRestoreIsSaved)
     EXPECT_EQ(restored.presetManager->presetName.toString(), "Renamed");
     EXPECT_EQ(restored.valueTreeState->state["presetName"].toString(), "Renamed");
 }
+
+namespace
+{
+enum class Restore
+{
+    hostState,
+    preset
+};
+
+// The preset file of the running test: the tests of this program run side by side, in one
+// data folder.
+juce::File presetFileOfThisTest(PluginProcessor& processor)
+{
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return processor.presetManager->userPresetFolder.getChildFile(
+        juce::File::createLegalFileName(juce::String(test->test_suite_name()) + " " + test->name()) +
+        ".preset");
+}
+
+// Saves the processor's state the way the restore under test reads it back, and returns the
+// call that restores it.
+std::function<void()> saveForRestore(PluginProcessor& processor, Restore restore)
+{
+    if (restore == Restore::hostState)
+        return [&processor, blob = stateOf(processor)]
+        { processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize())); };
+
+    const auto file = presetFileOfThisTest(processor);
+    processor.presetManager->savePresetAs(file);
+    return [&processor, file] { processor.presetManager->loadPreset(file); };
+}
+
+struct NotifiedParameters final : juce::AudioProcessorParameter::Listener
+{
+    void parameterValueChanged(int index, float) override { indices.insert(index); }
+    void parameterGestureChanged(int, bool) override {}
+    std::set<int> indices;
+};
+
+[[maybe_unused]] std::ostream& operator<<(std::ostream& stream, Restore restore)
+{
+    return stream << (restore == Restore::hostState ? "host state" : "preset");
+}
+
+class RestoreTest : public testing::TestWithParam<Restore>
+{
+};
+} // namespace
+
+// As a strict validator does: random values, save, other random values, restore. Afterwards
+// every parameter's normalised value is the restored one, a switch's 0 or 1 included, and
+// the host has heard of every parameter.
+TEST_P(RestoreTest, EveryParameterReportsTheRestoredValue)
+{
+    PluginProcessor processor;
+    juce::Random random(11);
+    const auto& parameters = processor.getParameters();
+    const auto setAtRandom = [&]
+    {
+        for (auto* parameter : parameters)
+            parameter->setValueNotifyingHost(random.nextFloat());
+    };
+
+    setAtRandom();
+    std::vector<float> saved;
+    for (const auto* parameter : parameters)
+        saved.push_back(dynamic_cast<const juce::RangedAudioParameter*>(parameter)->convertFrom0to1(
+            parameter->getValue()));
+    const auto restore = saveForRestore(processor, GetParam());
+    setAtRandom();
+    const auto bypassBefore = parameters.getLast()->getValue();
+
+    NotifiedParameters notified;
+    for (auto* parameter : parameters)
+        parameter->addListener(&notified);
+    restore();
+    for (auto* parameter : parameters)
+        parameter->removeListener(&notified);
+
+    for (int index = 0; index < parameters.size(); ++index)
+    {
+        const auto& parameter = *dynamic_cast<const juce::RangedAudioParameter*>(parameters[index]);
+        const auto raw = rawOf(processor, parameter.getParameterID());
+        EXPECT_EQ(parameter.getValue(), parameter.convertTo0to1(raw)) << parameter.getParameterID();
+        // A preset load keeps the current bypass.
+        if (GetParam() == Restore::hostState || index < parameters.size() - 1)
+            EXPECT_EQ(raw, saved[static_cast<size_t>(index)]) << parameter.getParameterID();
+        else
+            EXPECT_EQ(parameter.getValue(), parameter.convertTo0to1(parameter.convertFrom0to1(bypassBefore)));
+        EXPECT_EQ(notified.indices.count(index), 1u) << parameter.getParameterID();
+    }
+}
+
+// Values no parameter can hold are clamped for processing, and the state keeps the clamped
+// value, also where it equals the current one (the defaults here), so that the host's state
+// and a saved preset carry in-range values only.
+TEST_P(RestoreTest, OutOfRangeValuesAreStoredInRange)
+{
+    PluginProcessor processor;
+    // Moved once, as a host or the editor moves them: the parameter tree then skips a stored
+    // value whose clamped form is the current one.
+    for (const auto* id :
+         {"closeMiking1", "drive1", "amp1", "sideSelector1", "input", "phase2", "mixOstrine2"})
+        processor.valueTreeState->getParameter(id)->setValueNotifyingHost(
+            processor.valueTreeState->getParameter(id)->getValue());
+    processor.valueTreeState->getParameter("sideSelector1")->setValueNotifyingHost(1.0f);
+    processor.valueTreeState->getParameter("input")->setValueNotifyingHost(1.0f);
+    const auto restore = saveForRestore(processor, GetParam());
+    const std::vector<std::pair<juce::String, double>> stored{
+        {"closeMiking1", -3.0}, {"drive1", -1e30}, {"amp1", 1e9},    {"sideSelector1", 7.0},
+        {"input", 100.0},       {"phase2", 0.75},  {"drive2", 0.25}, {"mixOstrine2", 1.5}};
+    const std::vector<std::pair<juce::String, float>> expected{
+        {"closeMiking1", 0.0f}, {"drive1", 0.0f}, {"amp1", 1.0f},    {"sideSelector1", 2.0f},
+        {"input", 100.0f},      {"phase2", 1.0f}, {"drive2", 0.25f}, {"mixOstrine2", 1.0f}};
+
+    // The saved state or preset, edited as a damaged or hand-made one would be.
+    const auto editStored = [&](juce::XmlElement& xml)
+    {
+        for (const auto& [id, value] : stored)
+            if (auto* element = xml.getChildByAttribute("id", id))
+                element->setAttribute("value", value);
+    };
+    if (GetParam() == Restore::hostState)
+    {
+        const auto state = stateOf(processor);
+        auto xml = juce::AudioProcessor::getXmlFromBinary(state.getData(), static_cast<int>(state.getSize()));
+        editStored(*xml);
+        juce::MemoryBlock blob;
+        juce::AudioProcessor::copyXmlToBinary(*xml, blob);
+        processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
+    }
+    else
+    {
+        const auto file = presetFileOfThisTest(processor);
+        auto xml = juce::parseXML(file);
+        editStored(*xml);
+        xml->writeTo(file);
+        restore();
+    }
+
+    const auto state = stateOf(processor);
+    const auto savedAgain =
+        juce::AudioProcessor::getXmlFromBinary(state.getData(), static_cast<int>(state.getSize()));
+    for (const auto& [id, clamped] : expected)
+    {
+        // What the parameter itself makes of the clamped value (its steps round a little).
+        const auto* parameter = processor.valueTreeState->getParameter(id);
+        const auto held = parameter->convertFrom0to1(parameter->convertTo0to1(clamped));
+        EXPECT_EQ(rawOf(processor, id), held) << id;
+        EXPECT_EQ(static_cast<float>(savedAgain->getChildByAttribute("id", id)->getDoubleAttribute("value")),
+                  held)
+            << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HostStateAndPreset, RestoreTest,
+                         testing::Values(Restore::hostState, Restore::preset),
+                         [](const auto& info)
+                         { return std::string(info.param == Restore::hostState ? "HostState" : "Preset"); });
