@@ -1,6 +1,8 @@
 #include "QVFavouritesFile.h"
 
 #include "QVFileReplacer.h"
+#include "QVRegularFileReader.h"
+#include "QVTextBounds.h"
 
 QVFavouritesFile::QVFavouritesFile(const juce::File& userDataFolder)
     : file(userDataFolder.getChildFile(fileName))
@@ -13,12 +15,16 @@ QVFavouritesFile::ReadResult QVFavouritesFile::read(juce::Array<juce::var>& elem
     if (!file.existsAsFile())
         return ReadResult::missing;
 
-    const auto parsed = juce::JSON::parse(file.loadFileAsString());
-    const auto* array = parsed.getArray();
+    const auto text = QVRegularFileReader::readText(file, maximumBytes);
+    if (!text || !QVTextBounds::admits(*text, QVTextBounds::Syntax::json, maximumBytes))
+        return ReadResult::notAnArray;
+
+    auto parsed = juce::JSON::parse(*text);
+    auto* array = parsed.getArray();
     if (array == nullptr)
         return ReadResult::notAnArray;
 
-    elements = *array;
+    elements.swapWith(*array);
     return ReadResult::array;
 }
 

@@ -1,13 +1,16 @@
 #include "QVPresetFile.h"
 
 #include "QVFileReplacer.h"
+#include "QVRegularFileReader.h"
+#include "QVTextBounds.h"
 
 std::unique_ptr<juce::XmlElement> QVPresetFile::read(const juce::File& file)
 {
-    if (!file.existsAsFile())
+    const auto text = QVRegularFileReader::readText(file, QVTextBounds::maximumDocumentBytes);
+    if (!text || !QVTextBounds::admits(*text, QVTextBounds::Syntax::xml))
         return nullptr;
 
-    auto xml = juce::XmlDocument::parse(file);
+    auto xml = juce::XmlDocument::parse(*text);
     // Exact: JUCE compares tag names ignoring case, but the state type must match exactly.
     if (xml == nullptr || xml->getTagName() != rootTag)
         return nullptr;
@@ -17,4 +20,16 @@ std::unique_ptr<juce::XmlElement> QVPresetFile::read(const juce::File& file)
 bool QVPresetFile::write(const juce::XmlElement& preset, const juce::File& file)
 {
     return QVFileReplacer::replaceWithText(file, preset.toString());
+}
+
+bool QVPresetFile::rewrite(const juce::XmlElement& preset, const juce::File& file)
+{
+    // Room for a longer name and another line-end and attribute layout, nothing more.
+    constexpr juce::int64 growthFactor = 2;
+    constexpr juce::int64 growthAllowance = 4096;
+
+    const auto text = preset.toString();
+    if (static_cast<juce::int64>(text.getNumBytesAsUTF8()) > growthFactor * file.getSize() + growthAllowance)
+        return false;
+    return QVFileReplacer::replaceWithText(file, text);
 }

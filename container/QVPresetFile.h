@@ -10,11 +10,17 @@ class QVPresetFile
 public:
     static inline const juce::String rootTag{"Parameters"};
 
-    // The root element when the file parses and its root is a parameter state; a tree of
-    // another type would replace the state with one the host can no longer restore.
+    // The root element when the file is a regular file within the bounds of outside text
+    // and parses, and its root is a parameter state; a tree of another type would replace
+    // the state with one the host can no longer restore.
     static std::unique_ptr<juce::XmlElement> read(const juce::File& file);
 
     // JUCE's default XML layout ("\r\n", attributes wrapped after 60 characters),
     // written so that a failed write leaves the target untouched.
     static bool write(const juce::XmlElement& preset, const juce::File& file);
+
+    // Writes a preset read from file back to it, unless the rewrite would be many times
+    // larger than the file is: the default layout indents each element by its depth, which
+    // can inflate a compact file of deeply placed elements by a factor of tens.
+    static bool rewrite(const juce::XmlElement& preset, const juce::File& file);
 };

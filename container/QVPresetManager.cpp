@@ -3,6 +3,7 @@
 #include "QVFavouritesFile.h"
 #include "QVMessageBox.h"
 #include "QVPresetFile.h"
+#include "QVRegularFileReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,7 +173,9 @@ int QVPresetManager::scanFolder(const juce::File& folder, juce::PopupMenu& menu,
             runningId = scanFolder(entry, subMenu, runningId, visitedFolders);
             menu.addSubMenu(entry.getFileName(), subMenu, true);
         }
-        else if (entry.existsAsFile() && entry.getFileExtension() == extension)
+        // Only regular files: opening a FIFO would wait for a writer, and a link to a device
+        // is no preset either.
+        else if (entry.getFileExtension() == extension && QVRegularFileReader::isRegularFile(entry))
         {
             const auto name = entry.getFileNameWithoutExtension();
             if (auto xml = QVPresetFile::read(entry);
@@ -180,7 +183,7 @@ int QVPresetManager::scanFolder(const juce::File& folder, juce::PopupMenu& menu,
                                    xml->getStringAttribute(presetNameProperty) != name))
             {
                 xml->setAttribute(presetNameProperty, name);
-                QVPresetFile::write(*xml, entry); // a file that cannot be repaired still loads
+                QVPresetFile::rewrite(*xml, entry); // a file that cannot be repaired still loads
             }
 
             userPresetFiles.add(entry);

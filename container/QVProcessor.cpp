@@ -2,6 +2,7 @@
 
 #include "QVPresetFile.h"
 #include "QVSettings.h"
+#include "QVTextBounds.h"
 #include "QVThreadSafeValueSource.h"
 #include "QVUserDataFolder.h"
 #include "QVVersion.h"
@@ -209,6 +210,9 @@ void QVProcessor::getStateInformation(juce::MemoryBlock& destData)
 
 void QVProcessor::setStateInformation(const void* data, int sizeInBytes)
 {
+    // A state nested deep enough would overflow the host thread's stack in the parser.
+    if (!QVTextBounds::admitsBinaryXml(data, sizeInBytes))
+        return;
     const auto xml = getXmlFromBinary(data, sizeInBytes);
     if (xml == nullptr || !xml->getTagName().equalsIgnoreCase(QVPresetFile::rootTag))
         return;

@@ -76,6 +76,21 @@ void TestProcessor::setRaw(const juce::String& id, float value)
     parameter->setValueNotifyingHost(parameter->convertTo0to1(value));
 }
 
+void runOnAThreadWithAStackOf(size_t stackBytes, std::function<void()> work)
+{
+    struct WorkThread : juce::Thread
+    {
+        WorkThread(size_t stack, std::function<void()> job)
+            : juce::Thread("work", stack), work(std::move(job))
+        {
+        }
+        void run() override { work(); }
+        std::function<void()> work;
+    } thread(stackBytes, std::move(work));
+    ASSERT_TRUE(thread.startThread());
+    EXPECT_TRUE(thread.waitForThreadToExit(10000));
+}
+
 juce::String readFile(const juce::File& file)
 {
     juce::MemoryBlock block;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -66,5 +67,9 @@ public:
 
     std::unique_ptr<juce::AudioProcessorValueTreeState> tree;
 };
+
+// Runs work on a thread with the given stack, as hosts give their threads smaller stacks
+// than the main thread's.
+void runOnAThreadWithAStackOf(size_t stackBytes, std::function<void()> work);
 
 juce::String readFile(const juce::File& file);

@@ -1,6 +1,11 @@
 #include "ContainerTestSupport.h"
 #include "QVPresetManager.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
 namespace
 {
 class FavouritesTest : public ::testing::Test
@@ -73,6 +78,8 @@ TEST_F(FavouritesTest, LoadingKeepsValidEntriesSortedAndRewritesOnlyWhenSomethin
         {"relative entry", "[\"Sub/2 Rhythm.preset\"]", {"Sub/2 Rhythm.preset"}, false},
         {"not an array", "{\"a\": 1}", {}, false},
         {"not json", "garbage", {}, false},
+        // Past the nesting bound: never parsed, which would overflow the stack.
+        {"nested past the bound", juce::String::repeatedString("[", 100000), {}, false},
         {"deleted and unknown dropped",
          "[\"$FACTORY/Gone.preset\"," + quoted(leadPath) + ",\"/nowhere/x.preset\",\"\"]",
          {leadPath},
@@ -86,6 +93,24 @@ TEST_F(FavouritesTest, LoadingKeepsValidEntriesSortedAndRewritesOnlyWhenSomethin
         EXPECT_EQ(readFile(favouritesFile()) != c.content, c.rewritten) << c.label;
     }
     EXPECT_EQ(readFile(favouritesFile()), "[\r\n  " + quoted(leadPath) + "\r\n]");
+}
+
+TEST_F(FavouritesTest, SpecialFilesHoldNoFavourites)
+{
+    const std::vector<std::function<void(const juce::File&)>> makers{
+        [](const juce::File& file) { ASSERT_EQ(::mkfifo(file.getFullPathName().toRawUTF8(), 0600), 0); },
+        [](const juce::File& file)
+        { std::filesystem::create_symlink("/dev/zero", file.getFullPathName().toStdString()); },
+    };
+    for (const auto& make : makers)
+    {
+        favouritesFile().deleteFile();
+        make(favouritesFile());
+        const auto manager = makeManager();
+        manager->favouritePresets.add("kept before");
+        manager->loadFavouritePresets();
+        EXPECT_TRUE(manager->favouritePresets.isEmpty());
+    }
 }
 
 TEST_F(FavouritesTest, SavedLayoutForNoneOneAndTwoEntries)

@@ -1,6 +1,10 @@
 #include "QVPresetManager.h"
 #include "ContainerTestSupport.h"
 
+#include "QVTextBounds.h"
+
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace
@@ -18,6 +22,12 @@ juce::String expectedPreset(const juce::String& name, const juce::String& versio
            "  <PARAM id=\"drive1\" value=\"0.0\"/>\r\n"
            "  <PARAM id=\"input\" value=\"1.0\"/>\r\n"
            "</Parameters>\r\n";
+}
+
+// Elements nested depth deep around the given content, written compactly.
+juce::String nested(int depth, const juce::String& content = {})
+{
+    return juce::String::repeatedString("<a>", depth) + content + juce::String::repeatedString("</a>", depth);
 }
 
 juce::String factoryText(const juce::String& title, const juce::String& drive)
@@ -41,6 +51,23 @@ protected:
     }
 
     juce::File userFolder() const { return data.get().getChildFile("Presets").getChildFile("User"); }
+
+    // What would block a reader that opens it, or feed it without end.
+    juce::File makeFifo(const juce::String& name) const
+    {
+        const auto file = userFolder().getChildFile(name);
+        userFolder().createDirectory();
+        EXPECT_EQ(::mkfifo(file.getFullPathName().toRawUTF8(), 0600), 0);
+        return file;
+    }
+
+    juce::File linkToZeroes(const juce::String& name) const
+    {
+        const auto file = userFolder().getChildFile(name);
+        userFolder().createDirectory();
+        std::filesystem::create_symlink("/dev/zero", file.getFullPathName().toStdString());
+        return file;
+    }
 
     juce::File writeUserFile(const juce::String& relativePath, const juce::String& text) const
     {
@@ -134,6 +161,19 @@ TEST_F(PresetManagerTest, LinkLoopsInTheUserFolderAreScannedOnce)
     EXPECT_EQ(manager->userPresetFiles.size(), 1);
 }
 
+TEST_F(PresetManagerTest, SpecialFilesInTheUserFolderAreNotListed)
+{
+    makeFifo("x.preset");
+    linkToZeroes("y.preset");
+    writeUserFile("z.preset", expectedPreset("z"));
+    std::filesystem::create_symlink(userFolder().getChildFile("z.preset").getFullPathName().toStdString(),
+                                    userFolder().getChildFile("link.preset").getFullPathName().toStdString());
+
+    const auto manager = makeManager(); // the first scan, before the factory presets
+    const std::vector<std::pair<int, juce::String>> expected{{1, "link"}, {2, "z"}};
+    EXPECT_EQ(flatItems(manager->userPresetMenu), expected);
+}
+
 TEST_F(PresetManagerTest, NameRepairRewritesOnlyParameterFilesWhosePresetNameDiffers)
 {
     struct Case
@@ -150,6 +190,13 @@ TEST_F(PresetManagerTest, NameRepairRewritesOnlyParameterFilesWhosePresetNameDif
         {"Same.preset", "<Parameters presetName=\"Same\"/>\n<!-- kept -->", false},
         {"Foreign.preset", "<Other presetName=\"x\"/>", false},
         {"Broken.preset", "not xml", false},
+        // Past the nesting bound: neither parsed (which would overflow the stack) nor repaired.
+        {"Nested.preset", "<Parameters presetName=\"Old\">" + nested(30000) + "</Parameters>", false},
+        // Within the bound, but indenting its elements would make it thirty times larger.
+        {"Deep.preset",
+         "<Parameters presetName=\"Old\">" + nested(60, juce::String::repeatedString("<b/>", 2000)) +
+             "</Parameters>",
+         false},
     };
     for (const auto& c : cases)
         writeUserFile(c.fileName, c.text);
@@ -275,6 +322,13 @@ TEST_F(PresetManagerTest, UnloadableFilesChangeNothingAndAreReported)
         writeUserFile("foreign.preset",
                       "<Settings presetName=\"foreign\"><PARAM id=\"drive1\" value=\"9\"/></Settings>"),
         writeUserFile("lower.preset", "<parameters presetName=\"lower\"/>"),
+        writeUserFile("nested.preset", "<Parameters>" + nested(30000) + "</Parameters>"),
+        writeUserFile("large.preset", "<Parameters presetName=\"" +
+                                          juce::String::repeatedString(
+                                              "x", static_cast<int>(QVTextBounds::maximumDocumentBytes)) +
+                                          "\"/>"),
+        makeFifo("fifo.preset"),
+        linkToZeroes("zeroes.preset"),
     };
     for (const auto& file : files)
     {

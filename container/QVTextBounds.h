@@ -1,0 +1,36 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Bounds on text that comes from outside (host states, preset, favourites and settings
+// files, update replies), checked before JUCE's XML and JSON parsers see it. Those parsers
+// recurse once per level of nesting, so a text nested deep enough overflows the stack of
+// whichever thread parses it; a text over the bounds is treated as the damaged text it is.
+class QVTextBounds
+{
+public:
+    // Far above what the plug-in writes (presets and host states are two levels deep, the
+    // settings three, the favourites one), far below what overflows a small thread stack:
+    // JUCE's XML parser takes about 330 bytes of stack per level, its JSON parser about 190.
+    static constexpr int maximumDepth = 64;
+    // Presets, host states and settings are a few kilobytes.
+    static constexpr juce::int64 maximumDocumentBytes = 4 << 20;
+
+    enum class Syntax
+    {
+        xml,
+        json
+    };
+
+    // Whether the text is at most maximumBytes long in UTF-8 and nests no deeper than
+    // maximumDepth. An XML text must also declare no document type and use no entities but
+    // the predefined and numeric ones: JUCE expands any other entity into markup it then
+    // parses, or from a document type, which the plug-in never writes.
+    static bool admits(const juce::String& text, Syntax syntax,
+                       juce::int64 maximumBytes = maximumDocumentBytes);
+
+    // The same for the text of JUCE's binary XML form (a magic number, the text's length,
+    // the text), which a host hands back as the plug-in's state. A block that is not in
+    // that form is admitted: JUCE's reader refuses it without parsing.
+    static bool admitsBinaryXml(const void* data, int sizeInBytes);
+};
