@@ -338,15 +338,35 @@ void QVPresetManager::savePresetAs(const juce::File& file)
     refreshPresets(userPresetFolder, userPresetMenu, 0);
 }
 
+namespace
+{
+// What the favourites are sorted by: the file name without extension, compared naturally,
+// then the whole path, each entry taken as a path from the working directory. Worked out
+// once per entry, so that sorting a long list compares texts only.
+struct FavouriteSortKey
+{
+    FavouriteSortKey(juce::String favourite, const juce::File& workingDirectory) : entry(std::move(favourite))
+    {
+        const auto file = workingDirectory.getChildFile(entry);
+        name = file.getFileNameWithoutExtension();
+        path = file.getFullPathName();
+    }
+
+    static int compare(const FavouriteSortKey& first, const FavouriteSortKey& second)
+    {
+        const auto byName = first.name.compareNatural(second.name);
+        return byName != 0 ? byName : first.path.compare(second.path);
+    }
+
+    juce::String entry, name, path;
+};
+} // namespace
+
 int QVPresetManager::FavouritePresetsSorter::compareElements(juce::String first, juce::String second)
 {
     const auto workingDirectory = juce::File::getCurrentWorkingDirectory();
-    const auto firstFile = workingDirectory.getChildFile(first);
-    const auto secondFile = workingDirectory.getChildFile(second);
-
-    const auto byName =
-        firstFile.getFileNameWithoutExtension().compareNatural(secondFile.getFileNameWithoutExtension());
-    return byName != 0 ? byName : firstFile.getFullPathName().compare(secondFile.getFullPathName());
+    return FavouriteSortKey::compare({std::move(first), workingDirectory},
+                                     {std::move(second), workingDirectory});
 }
 
 void QVPresetManager::loadFavouritePresets()
@@ -360,19 +380,30 @@ void QVPresetManager::loadFavouritePresets()
     if (result == QVFavouritesFile::ReadResult::notAnArray)
         return;
 
-    FavouritePresetsSorter sorter;
+    const auto workingDirectory = juce::File::getCurrentWorkingDirectory();
+    std::vector<FavouriteSortKey> kept;
+    kept.reserve(static_cast<size_t>(elements.size()));
     int dropped = 0;
     for (const auto& element : elements)
     {
         if (!element.isString())
             continue;
 
-        const auto entry = element.toString();
+        auto entry = element.toString();
         if (factoryPresets.isKnownFactoryPath(entry) || userPresetFolder.getChildFile(entry).existsAsFile())
-            favouritePresets.strings.addSorted(sorter, entry);
+            kept.emplace_back(std::move(entry), workingDirectory);
         else
             ++dropped;
     }
+
+    // Stable, so equal entries keep their order in the file, as inserting each one after
+    // its equals would.
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const auto& first, const auto& second)
+                     { return FavouriteSortKey::compare(first, second) < 0; });
+    favouritePresets.strings.ensureStorageAllocated(static_cast<int>(kept.size()));
+    for (auto& key : kept)
+        favouritePresets.add(std::move(key.entry));
 
     if (dropped > 0)
         saveFavouritePresets();

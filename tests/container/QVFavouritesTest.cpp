@@ -113,6 +113,30 @@ TEST_F(FavouritesTest, SpecialFilesHoldNoFavourites)
     }
 }
 
+TEST_F(FavouritesTest, LongListsLoadSortedWithEveryEntry)
+{
+    juce::StringArray written;
+    juce::Random random(7);
+    const juce::StringArray paths{"$FACTORY/KRX Default.preset", lead.getFullPathName(),
+                                  rhythm.getFullPathName(), "Sub/2 Rhythm.preset"};
+    for (int entry = 0; entry < 3000; ++entry)
+        written.add(paths[random.nextInt(paths.size())]);
+    const auto manager = makeManager();
+    manager->favouritePresets = written;
+    manager->saveFavouritePresets();
+
+    manager->loadFavouritePresets();
+    auto loaded = manager->favouritePresets;
+    ASSERT_EQ(loaded.size(), written.size());
+    for (int index = 1; index < loaded.size(); ++index)
+        ASSERT_LE(QVPresetManager::FavouritePresetsSorter::compareElements(loaded[index - 1], loaded[index]),
+                  0)
+            << index;
+    loaded.sort(false);
+    written.sort(false);
+    EXPECT_EQ(loaded, written);
+}
+
 TEST_F(FavouritesTest, SavedLayoutForNoneOneAndTwoEntries)
 {
     const auto manager = makeManager();

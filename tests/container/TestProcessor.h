@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+// A processor with a small parameter set whose IDs sort so that "bypass" is not first.
+class TestProcessor : public juce::AudioProcessor
+{
+public:
+    TestProcessor();
+
+    const juce::String getName() const override { return "Test"; }
+    void prepareToPlay(double, int) override {}
+    void releaseResources() override {}
+    void processBlock(juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return false; }
+    bool producesMidi() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+    bool hasEditor() const override { return false; }
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram(int) override {}
+    const juce::String getProgramName(int) override { return {}; }
+    void changeProgramName(int, const juce::String&) override {}
+    void getStateInformation(juce::MemoryBlock&) override {}
+    void setStateInformation(const void*, int) override {}
+
+    float raw(const juce::String& id) const { return tree->getRawParameterValue(id)->load(); }
+    void setRaw(const juce::String& id, float value);
+
+    std::unique_ptr<juce::AudioProcessorValueTreeState> tree;
+};
