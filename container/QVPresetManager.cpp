@@ -409,9 +409,9 @@ void QVPresetManager::loadFavouritePresets()
         saveFavouritePresets();
 }
 
-void QVPresetManager::saveFavouritePresets()
+bool QVPresetManager::saveFavouritePresets()
 {
-    QVFavouritesFile(location).write(favouritePresets);
+    return QVFavouritesFile(location).write(favouritePresets);
 }
 
 juce::String QVPresetManager::favouriteKeyOfCurrentPreset() const
@@ -436,5 +436,9 @@ void QVPresetManager::setCurrentPresetFavourite(bool favourite)
     else if (!favourite && index >= 0)
         favouritePresets.remove(index);
 
-    saveFavouritePresets();
+    if (!saveFavouritePresets())
+        QVMessageBox::show("Unable to save favourites",
+                           "Unable to save the favourites in the following location: " +
+                               QVMessageBox::quoted(QVFavouritesFile(location).getFile().getFullPathName()) +
+                               " - please make sure the specified location is valid.");
 }

@@ -47,11 +47,12 @@ public:
     int getBypassParam() const;
 
     void loadFavouritePresets();
-    void saveFavouritePresets();
+    // False when the file could not be written; it is then left as it was.
+    bool saveFavouritePresets();
     bool isFavouritePreset() const;
     // What the favourite heart does: rereads the shared file, adds the current preset (at
     // the end) or removes its first occurrence, and saves, so that entries another
-    // instance saved meanwhile survive.
+    // instance saved meanwhile survive. A failed save is reported to the user.
     void setCurrentPresetFavourite(bool favourite);
 
     struct FavouritePresetsSorter

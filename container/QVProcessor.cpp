@@ -16,7 +16,7 @@ QVProcessor::QVProcessor(const BusesProperties& buses)
 
 QVProcessor::~QVProcessor()
 {
-    appProperties.saveIfNeeded();
+    QVSettings::saveIfNeeded(appProperties);
 }
 
 void QVProcessor::initialiseProcessor()

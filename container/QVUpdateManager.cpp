@@ -153,7 +153,7 @@ void QVUpdateManager::handleAsyncUpdate()
         // Another instance may have written the flag meanwhile.
         auto* file = settings != nullptr ? QVSettings::reloaded(*settings) : nullptr;
         if (file != nullptr && !file->containsKey(notificationKey))
-            QVSettings::setAndSave(*settings, notificationKey, true);
+            saveNotificationFlag(true);
         return;
     }
 
@@ -163,6 +163,12 @@ void QVUpdateManager::handleAsyncUpdate()
 
 void QVUpdateManager::setSeen()
 {
-    if (settings != nullptr)
-        QVSettings::setAndSave(*settings, notificationKey, false);
+    saveNotificationFlag(false);
+}
+
+void QVUpdateManager::saveNotificationFlag(bool show)
+{
+    if (settings != nullptr && !QVSettings::setAndSave(*settings, notificationKey, show))
+        report("checkForUpdates: Unable to save the settings to \"" +
+               QVSettings::getFile(*settings).getFullPathName() + "\"\n");
 }

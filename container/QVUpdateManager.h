@@ -47,6 +47,7 @@ public:
 private:
     static std::unique_ptr<std::thread> startThread(std::function<void()> check);
     void runCheck(const juce::URL& url);
+    void saveNotificationFlag(bool show);
 
     ThreadStarter threadStarter;
 

@@ -1,5 +1,8 @@
 #include "ContainerTestSupport.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 
 namespace
@@ -36,6 +39,26 @@ TemporaryDataFolder::TemporaryDataFolder()
 TemporaryDataFolder::~TemporaryDataFolder()
 {
     folder.deleteRecursively(false);
+}
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(long bytes)
+    // Without this the write that crosses the limit would end the process.
+    : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    previousLimit = limit.rlim_cur;
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(previousLimit);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler);
 }
 
 MessageBoxRecorder::MessageBoxRecorder()

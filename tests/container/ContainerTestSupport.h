@@ -24,6 +24,22 @@ private:
     juce::File folder;
 };
 
+// A disk that fills up: while it lives, no file of this process may grow past the given
+// size. Writes that cross it come out short, later ones fail, as on a full disk, for any
+// user and in any folder.
+class ScopedFileSizeLimit
+{
+public:
+    explicit ScopedFileSizeLimit(long bytes);
+    ~ScopedFileSizeLimit();
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+private:
+    unsigned long long previousLimit;
+    void (*previousHandler)(int);
+};
+
 // Catches what would have opened a message box.
 class MessageBoxRecorder
 {

@@ -193,6 +193,26 @@ TEST_F(FavouritesTest, FavouritesSurviveARestart)
     EXPECT_TRUE(restarted->isFavouritePreset());
 }
 
+TEST_F(FavouritesTest, AFailedSaveOfTheHeartIsReportedAndLeavesTheFile)
+{
+    const auto manager = makeManager();
+    presetPath = "$FACTORY/KRX Default.preset";
+    manager->setCurrentPresetFavourite(true);
+    const auto before = readFile(favouritesFile());
+
+    presetPath = lead.getFullPathName();
+    {
+        const ScopedFileSizeLimit fullDisk(0);
+        manager->setCurrentPresetFavourite(true);
+    }
+    EXPECT_EQ(readFile(favouritesFile()), before);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, "Unable to save favourites");
+    EXPECT_EQ(boxes.boxes[0].message, "Unable to save the favourites in the following location: \"" +
+                                          favouritesFile().getFullPathName() +
+                                          "\" - please make sure the specified location is valid.");
+}
+
 TEST_F(FavouritesTest, TwoInstancesDoNotEraseEachOthersFavourites)
 {
     juce::Value otherPath{juce::var(juce::String())};

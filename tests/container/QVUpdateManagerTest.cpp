@@ -162,6 +162,36 @@ TEST_F(UpdateCheckTest, ServerThatNeverAnswersEndsWithinTheTimeOut)
                                  server.url().toString(true).toStdString() + "\"\n");
 }
 
+TEST_F(UpdateCheckTest, AFailedSettingsWriteIsReported)
+{
+    LoopbackHttpServer server(R"({"linux":"1.0.1"})");
+    ErrorCapture errors;
+    {
+        QVUpdateManager manager(&properties);
+        manager.checkForUpdates(server.url());
+        const ScopedFileSizeLimit fullDisk(0);
+        pumpUntil([&] { return static_cast<int>(manager.updateStatus.getValue()) == 1; }, 5000);
+        EXPECT_EQ(static_cast<int>(manager.updateStatus.getValue()), 1);
+    }
+    EXPECT_EQ(errors.text(),
+              "checkForUpdates: Unable to save the settings to \"" +
+                  data.get().getChildFile("QVVentrexRack.settings").getFullPathName().toStdString() + "\"\n");
+    EXPECT_EQ(savedFlag(), std::nullopt);
+}
+
+TEST_F(UpdateCheckTest, ADamagedSettingsFileGivesWayToTheAnswer)
+{
+    data.get()
+        .getChildFile("QVVentrexRack.settings")
+        .replaceWithText("<PROPERTIES>" + juce::String::repeatedString("<a>", 30000) + "</PROPERTIES>");
+    LoopbackHttpServer server(R"({"linux":"1.0.2"})");
+    QVUpdateManager manager(&properties);
+    manager.checkForUpdates(server.url());
+    pumpUntil([&] { return static_cast<int>(manager.updateStatus.getValue()) == 2; }, 5000);
+    EXPECT_EQ(static_cast<int>(manager.updateStatus.getValue()), 2);
+    EXPECT_EQ(savedFlag(), std::optional<bool>(true));
+}
+
 TEST_F(UpdateCheckTest, NothingIsDeliveredAfterTheManagerIsGone)
 {
     LoopbackHttpServer server(R"({"linux":"1.0.2"})");
