@@ -4,6 +4,7 @@ set(VENTREX_UPDATE_HOST "updates.quovane.com" CACHE STRING "Host that publishes 
 
 set(VENTREX_CONTAINER_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(VENTREX_CONTAINER_SOURCES
+    ${VENTREX_CONTAINER_DIR}/QVCancellableDownload.cpp
     ${VENTREX_CONTAINER_DIR}/QVFactoryPresets.cpp
     ${VENTREX_CONTAINER_DIR}/QVFavouritesFile.cpp
     ${VENTREX_CONTAINER_DIR}/QVFileReplacer.cpp

@@ -1,6 +1,7 @@
 #include "QVUpdateManager.h"
 
 #include "QVSettings.h"
+#include "QVTextBounds.h"
 #include "QVVersion.h"
 
 #include <cstdlib>
@@ -31,13 +32,6 @@ juce::String operatingSystemKey()
         return "linux";
     return {};
 }
-
-juce::String readReply(juce::InputStream& stream)
-{
-    juce::MemoryOutputStream reply;
-    reply.writeFromInputStream(stream, QVUpdateManager::maximumReplyBytes);
-    return reply.toString();
-}
 } // namespace
 
 QVUpdateManager::QVUpdateManager(juce::ApplicationProperties* settingsToUse, ThreadStarter starter)
@@ -52,6 +46,8 @@ std::unique_ptr<std::thread> QVUpdateManager::startThread(std::function<void()> 
 
 QVUpdateManager::~QVUpdateManager()
 {
+    // Closing never waits for a slow server.
+    download.cancel();
     if (updateThread != nullptr && updateThread->joinable())
         updateThread->join();
     // The finished check may have triggered an update that must not reach a dead object.
@@ -92,23 +88,26 @@ void QVUpdateManager::checkForUpdates(const juce::URL& url)
 
 void QVUpdateManager::runCheck(const juce::URL& url)
 {
-    const auto options = juce::URL::InputStreamOptions(juce::URL::ParameterHandling::inAddress)
-                             .withConnectionTimeoutMs(connectionTimeoutMs);
-    const auto stream = url.createInputStream(options);
-    if (stream == nullptr)
+    const auto fetched = download.fetch(url, {connectionTimeoutMs, checkDeadlineMs, maximumReplyBytes});
+    if (fetched.cancelled)
+        return; // the plug-in is closing
+    if (!fetched.connected)
     {
         report("checkForUpdates: Unable to connect to URL \"" + url.toString(true) + "\"\n");
         return;
     }
 
-    const auto text = readReply(*stream);
-    if (text.isEmpty())
+    const auto& text = fetched.text;
+    if (!fetched.complete || text.isEmpty())
     {
         report("checkForUpdates: Unable to read text stream from URL \"" + url.toString(true) + "\"\n");
         return;
     }
 
-    const auto reply = juce::JSON::parse(text);
+    // A reply nested deep enough would overflow this thread's stack in the parser.
+    const auto reply = QVTextBounds::admits(text, QVTextBounds::Syntax::json, maximumReplyBytes)
+                           ? juce::JSON::parse(text)
+                           : juce::var();
     if (!reply.isObject())
     {
         report("checkForUpdates: Did not receive an object\n");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QVCancellableDownload.h"
+
 #include <juce_data_structures/juce_data_structures.h>
 #include <juce_events/juce_events.h>
 
@@ -16,6 +18,9 @@ class QVUpdateManager : public juce::AsyncUpdater
 public:
     static inline const juce::String versionPath{"/VentrexRackcurrentVersion.json"};
     static constexpr int connectionTimeoutMs = 5000;
+    // The whole check, however slowly the server answers; closing the plug-in ends it
+    // sooner.
+    static constexpr int checkDeadlineMs = 10000;
     // The version document is a few bytes; anything far larger is not one.
     static constexpr int maximumReplyBytes = 64 * 1024;
 
@@ -50,6 +55,7 @@ private:
     void saveNotificationFlag(bool show);
 
     ThreadStarter threadStarter;
+    QVCancellableDownload download;
 
     std::unique_ptr<std::thread> updateThread;
     juce::ApplicationProperties* settings;

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -103,15 +104,44 @@ void LoopbackHttpServer::handle(int connection)
         request.append(buffer, static_cast<size_t>(received));
     }
 
-    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                              std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-    size_t sent = 0;
-    while (sent < reply.size() && waitFor(connection, POLLOUT))
+    const std::string headers = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (mode == Mode::trickle)
     {
-        const auto written = ::send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-        if (written <= 0)
-            break; // the client stopped reading
-        sent += static_cast<size_t>(written);
+        if (sendAll(connection, headers))
+            for (const char byte : body)
+                if (!sendAll(connection, std::string(1, byte)) ||
+                    !pause(std::chrono::milliseconds(1000 / 150)))
+                    break;
+    }
+    else
+    {
+        sendAll(connection, headers + body);
     }
     ::close(connection);
+}
+
+bool LoopbackHttpServer::pause(std::chrono::milliseconds duration) const
+{
+    const auto end = std::chrono::steady_clock::now() + duration;
+    while (!stopping)
+    {
+        if (std::chrono::steady_clock::now() >= end)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+bool LoopbackHttpServer::sendAll(int connection, const std::string& data) const
+{
+    size_t sent = 0;
+    while (sent < data.size() && waitFor(connection, POLLOUT))
+    {
+        const auto written = ::send(connection, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+        if (written <= 0)
+            return false; // the client stopped reading
+        sent += static_cast<size_t>(written);
+    }
+    return sent == data.size();
 }

@@ -3,18 +3,21 @@
 #include <juce_core/juce_core.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
-// A one-document HTTP server on 127.0.0.1 for the update check, or a listener that accepts
-// requests and never answers them.
+// A one-document HTTP server on 127.0.0.1 for the update check, a listener that accepts
+// requests and never answers them, or a server that sends the headers at once and then
+// trickles the body at 150 bytes per second, above any low-speed limit.
 class LoopbackHttpServer
 {
 public:
     enum class Mode
     {
         answer,
-        neverAnswer
+        neverAnswer,
+        trickle
     };
 
     explicit LoopbackHttpServer(std::string body, Mode mode = Mode::answer);
@@ -28,6 +31,8 @@ private:
     void serve();
     void handle(int connection);
     bool waitFor(int socket, short events) const;
+    bool sendAll(int connection, const std::string& data) const;
+    bool pause(std::chrono::milliseconds duration) const; // false when the server stops
 
     std::string body;
     Mode mode;

@@ -111,18 +111,19 @@ TEST_F(ProcessorStartUpTest, FactoryFavouritesSurviveAStartUpUntouched)
     EXPECT_EQ(readFile(favouritesFile()), favourites);
 }
 
-TEST_F(ProcessorStartUpTest, ClosingWhileTheCheckWaitsEndsWithinTheTimeOutAndDeliversNothing)
+TEST_F(ProcessorStartUpTest, ClosingWhileTheServerTricklesEndsWithinSecondsAndDeliversNothing)
 {
-    LoopbackHttpServer server("", LoopbackHttpServer::Mode::neverAnswer);
+    LoopbackHttpServer server(std::string(64 * 1024, ' '), LoopbackHttpServer::Mode::trickle);
     checkAt(server);
     juce::Value status;
+    auto processor = std::make_unique<PluginProcessor>();
+    status.referTo(processor->updateStatus);
+    juce::Thread::sleep(500); // the check reads the first bytes of the reply
+
     const auto start = std::chrono::steady_clock::now();
-    {
-        PluginProcessor processor;
-        status.referTo(processor.updateStatus);
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - start,
-              std::chrono::milliseconds(QVUpdateManager::connectionTimeoutMs + 3000));
+    processor.reset();
+    // Closing cancels the check: no waiting for the rest of the reply or for a time-out.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     dispatchMessagesFor(200);
     EXPECT_EQ(static_cast<int>(status.getValue()), 0);
 }

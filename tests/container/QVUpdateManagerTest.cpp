@@ -3,6 +3,7 @@
 #include "LoopbackHttpServer.h"
 #include "QVSettings.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace
@@ -50,8 +52,31 @@ protected:
             dispatchMessagesFor(20);
     }
 
+    // Starts the check on a thread that says when the check has ended, so that what it
+    // wrote may be read while the manager still exists.
+    QVUpdateManager::ThreadStarter starterThatSignalsTheEnd()
+    {
+        return [this](std::function<void()> check)
+        {
+            return std::make_unique<std::thread>(
+                [this, check]
+                {
+                    check();
+                    checkEnded = true;
+                });
+        };
+    }
+
+    void waitForTheCheckToEnd(std::chrono::milliseconds timeout) const
+    {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (!checkEnded && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
     TemporaryDataFolder data;
     juce::ApplicationProperties properties;
+    std::atomic<bool> checkEnded{false};
 };
 
 struct ReplyCase
@@ -92,6 +117,8 @@ const ReplyCase replyCases[]{
      true, "1.0.2", ""},
     {"oversized", R"({"linux":"1.0.2","padding":")" + std::string(1 << 20, 'x') + "\"}", std::nullopt, 0,
      std::nullopt, "", notAnObject},
+    // Past the nesting bound: never parsed, which would overflow the check thread's stack.
+    {"nested", std::string(65000, '['), std::nullopt, 0, std::nullopt, "", notAnObject},
 };
 
 class ReplyTest : public UpdateCheckTest, public ::testing::WithParamInterface<ReplyCase>
@@ -137,10 +164,10 @@ TEST_F(UpdateCheckTest, ClosedPortReportsTheAddress)
     const juce::URL url("http://127.0.0.1:" + juce::String(LoopbackHttpServer::closedPort()) +
                         "/VentrexRackcurrentVersion.json");
     ErrorCapture errors;
-    {
-        QVUpdateManager manager(&properties);
-        manager.checkForUpdates(url);
-    }
+    QVUpdateManager manager(&properties, starterThatSignalsTheEnd());
+    manager.checkForUpdates(url);
+    waitForTheCheckToEnd(std::chrono::seconds(5));
+    ASSERT_TRUE(checkEnded);
     EXPECT_EQ(errors.text(),
               "checkForUpdates: Unable to connect to URL \"" + url.toString(true).toStdString() + "\"\n");
     EXPECT_EQ(savedFlag(), std::nullopt);
@@ -150,16 +177,37 @@ TEST_F(UpdateCheckTest, ServerThatNeverAnswersEndsWithinTheTimeOut)
 {
     LoopbackHttpServer server("", LoopbackHttpServer::Mode::neverAnswer);
     ErrorCapture errors;
-    const auto start = std::chrono::steady_clock::now();
-    {
-        QVUpdateManager manager(&properties);
-        manager.checkForUpdates(server.url());
-    }
-    const auto waited = std::chrono::steady_clock::now() - start;
+    QVUpdateManager manager(&properties, starterThatSignalsTheEnd());
+    manager.checkForUpdates(server.url());
     // The connection time-out bounds the wait; curl counts it in whole seconds, with slack.
-    EXPECT_LT(waited, std::chrono::milliseconds(QVUpdateManager::connectionTimeoutMs + 3000));
+    waitForTheCheckToEnd(std::chrono::milliseconds(QVUpdateManager::connectionTimeoutMs + 3000));
+    ASSERT_TRUE(checkEnded);
     EXPECT_EQ(errors.text(), "checkForUpdates: Unable to connect to URL \"" +
                                  server.url().toString(true).toStdString() + "\"\n");
+}
+
+TEST_F(UpdateCheckTest, ClosingNeverWaitsForASlowServer)
+{
+    const std::vector<LoopbackHttpServer::Mode> servers{LoopbackHttpServer::Mode::neverAnswer,
+                                                        LoopbackHttpServer::Mode::trickle};
+    for (const auto mode : servers)
+    {
+        LoopbackHttpServer server(std::string(64 * 1024, ' '), mode);
+        ErrorCapture errors;
+        juce::Value processorStatus;
+        auto manager = std::make_unique<QVUpdateManager>(&properties);
+        processorStatus.referTo(manager->updateStatus);
+        manager->checkForUpdates(server.url());
+        juce::Thread::sleep(500); // connected, or reading the first bytes of the reply
+
+        const auto start = std::chrono::steady_clock::now();
+        manager.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3))
+            << static_cast<int>(mode);
+        dispatchMessagesFor(100);
+        EXPECT_EQ(static_cast<int>(processorStatus.getValue()), 0);
+        EXPECT_EQ(errors.text(), "") << "a check stopped by closing has not failed";
+    }
 }
 
 TEST_F(UpdateCheckTest, AFailedSettingsWriteIsReported)
