@@ -1,12 +1,20 @@
 #include "QVFileReplacer.h"
 
+juce::File QVFileReplacer::temporaryFileFor(const juce::File& target, TempName tempName)
+{
+    // Random enough that two processes saving at the same moment never pick one name.
+    auto name = target.getFileName() + "_temp" + juce::Uuid().toString().substring(0, 12);
+    if (tempName == TempName::hidden)
+        name = "." + name;
+    return target.getParentDirectory().getNonexistentChildFile(name, ".tmp", false);
+}
+
 bool QVFileReplacer::replaceWithText(const juce::File& target, const juce::String& text, TempName tempName)
 {
     if (target.isDirectory())
         return false;
 
-    const juce::TemporaryFile temp(target,
-                                   tempName == TempName::hidden ? juce::TemporaryFile::useHiddenFile : 0);
+    const juce::TemporaryFile temp(target, temporaryFileFor(target, tempName));
     const auto bytes = text.getNumBytesAsUTF8();
     {
         juce::FileOutputStream out(temp.getFile());

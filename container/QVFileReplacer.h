@@ -3,7 +3,9 @@
 #include <juce_core/juce_core.h>
 
 // Writes a whole text to a file through a temporary file beside it, so that the target
-// is either replaced by the complete text or left as it was.
+// is either replaced by the complete text or left as it was. The temporary file ends in
+// ".tmp", not in the target's extension: another instance listing the folder meanwhile (the
+// preset menu takes every ".preset") must never read, repair or list a half-written file.
 class QVFileReplacer
 {
 public:
@@ -17,4 +19,7 @@ public:
     // file is removed and the target is untouched.
     static bool replaceWithText(const juce::File& target, const juce::String& text,
                                 TempName tempName = TempName::visible);
+
+    // A fresh name for the temporary file beside the target.
+    static juce::File temporaryFileFor(const juce::File& target, TempName tempName);
 };

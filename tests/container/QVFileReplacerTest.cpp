@@ -29,3 +29,21 @@ TEST(QVFileReplacer, FailureLeavesTheTargetAsItWas)
     EXPECT_FALSE(unreachable.exists());
     EXPECT_EQ(data.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
 }
+
+TEST(QVFileReplacer, TheTemporaryFileIsNoFileOfTheTargetsKind)
+{
+    // Another instance listing the folder while a preset is saved must not take the
+    // half-written file for a preset.
+    TemporaryDataFolder data;
+    const auto target = data.get().getChildFile("Lead.preset");
+    const auto visible = QVFileReplacer::temporaryFileFor(target, QVFileReplacer::TempName::visible);
+    const auto hidden = QVFileReplacer::temporaryFileFor(target, QVFileReplacer::TempName::hidden);
+    for (const auto& temporary : {visible, hidden})
+    {
+        EXPECT_EQ(temporary.getParentDirectory(), data.get());
+        EXPECT_EQ(temporary.getFileExtension(), ".tmp");
+    }
+    EXPECT_FALSE(visible.getFileName().startsWithChar('.'));
+    EXPECT_TRUE(hidden.getFileName().startsWithChar('.'));
+    EXPECT_NE(QVFileReplacer::temporaryFileFor(target, QVFileReplacer::TempName::visible), visible);
+}
