@@ -17,7 +17,17 @@ struct PresetFileVisitor final : juce::ExtensionsVisitor
 juce::MemoryBlock HostState::save(juce::AudioPluginInstance& instance)
 {
     juce::MemoryBlock state;
-    instance.getStateInformation(state);
+    if (instance.getPluginDescription().pluginFormatName == "LV2")
+    {
+        // JUCE's LV2 hosting saves the values of the plug-in's ports from the buffers that
+        // the audio thread writes, so it saves between two blocks.
+        const juce::ScopedLock lock(instance.getCallbackLock());
+        instance.getStateInformation(state);
+    }
+    else
+    {
+        instance.getStateInformation(state);
+    }
     return state;
 }
 

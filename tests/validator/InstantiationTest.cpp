@@ -116,10 +116,15 @@ TEST_F(Instantiation, RepeatedlyOnTheMessageThread)
     }
 }
 
-// A host may create, play and delete an instance on a thread of its own while its message
-// thread goes on; JUCE's hosting passes the creation itself to the message thread.
+// A host may create, play and delete an instance on threads of its own while its message
+// thread goes on: JUCE's hosting passes the creation to the message thread, and what a format
+// wants done there (looking at the editor, preparing, releasing) the host does there too.
 TEST_F(Instantiation, RepeatedlyFromOtherThreads)
 {
+    // JUCE's format passes such a creation on through a weak reference to itself, which it
+    // makes on first use without a lock: the first creation from another thread goes alone.
+    runOnOtherThread([&] { EXPECT_NE(createInstance(), nullptr); });
+
     for (int round = 0; round < 2 * rounds(); ++round)
     {
         const auto seeds = std::vector<juce::int64>{nextSeed(), nextSeed()};
@@ -134,8 +139,16 @@ TEST_F(Instantiation, RepeatedlyFromOtherThreads)
                             auto instance = createInstance();
                             if (instance == nullptr)
                                 return;
-                            expectItsIdentity(*instance, options().format);
-                            playBriefly(*instance, seed);
+                            BlockPlayer player(*instance, seed);
+                            onMessageThread(
+                                [&]
+                                {
+                                    expectItsIdentity(*instance, options().format);
+                                    player.prepare(44100.0, 256);
+                                });
+                            player.playFor(2048, 256, BlockPlayer::Signal::noise);
+                            EXPECT_TRUE(noFaultsIn(player.firstFault()));
+                            onMessageThread([&] { instance->releaseResources(); });
                             instance.reset();
                         });
                 for (auto& thread : threads)

@@ -78,6 +78,17 @@ void ValidatorTest::runOnOtherThread(const std::function<void()>& work)
     thread.join();
 }
 
+void ValidatorTest::onMessageThread(const std::function<void()>& work)
+{
+    juce::MessageManager::getInstance()->callFunctionOnMessageThread(
+        [](void* function) -> void*
+        {
+            (*static_cast<const std::function<void()>*>(function))();
+            return nullptr;
+        },
+        const_cast<std::function<void()>*>(&work));
+}
+
 void ValidatorTest::dispatchMessages(int milliseconds)
 {
     dispatchMessagesFor(milliseconds);
