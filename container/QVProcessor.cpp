@@ -16,6 +16,7 @@ QVProcessor::QVProcessor(const BusesProperties& buses)
 
 QVProcessor::~QVProcessor()
 {
+    holdMessageThreadUntilDestroyed();
     QVSettings::saveIfNeeded(appProperties);
 }
 

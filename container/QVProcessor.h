@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QVMessageThreadLock.h"
 #include "QVPresetManager.h"
 #include "QVUpdateManager.h"
 
@@ -11,7 +12,16 @@
 // The maker's processor base: the parameter tree, the settings, the shared preset path,
 // the saved state, a latency-matched dry path for bypassed blocks and the relay of help
 // texts from the controls to the editor frame.
-class QVProcessor : public juce::AudioProcessor, public juce::ActionBroadcaster, public juce::ActionListener
+//
+// Hosts make and destroy the processor on threads of their own. Its parameter tree, settings
+// file, shared values and update check own timers and async updates that run on the message
+// thread, so a derived processor builds itself inside holdMessageThreadWhileBuilding() and holds
+// the message thread from the start of its destructor (holdMessageThreadUntilDestroyed()); the
+// lock, the first base, lets go only once every member and base is gone.
+class QVProcessor : private QVMessageThreadLock,
+                    public juce::AudioProcessor,
+                    public juce::ActionBroadcaster,
+                    public juce::ActionListener
 {
 public:
     // The per-user folder holding the settings, the favourites and the user presets.
@@ -63,6 +73,17 @@ public:
 protected:
     // Called once by the derived constructor, when its overrides are in force.
     void initialiseProcessor();
+
+    // Runs the derived processor's set-up with the message thread held.
+    template <typename SetUp> void holdMessageThreadWhileBuilding(SetUp&& setUp)
+    {
+        holdMessageThread();
+        setUp();
+        releaseMessageThread();
+    }
+
+    // The first step of the derived processor's destructor.
+    void holdMessageThreadUntilDestroyed() { holdMessageThread(); }
 
     // What the processing stages are prepared for: the rate, the largest block and one
     // channel per output channel.

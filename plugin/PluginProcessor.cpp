@@ -14,13 +14,18 @@ PluginProcessor::PluginProcessor()
                       .withInput("Input", juce::AudioChannelSet::stereo(), true)
                       .withOutput("Output", juce::AudioChannelSet::stereo(), true))
 {
-    initialiseProcessor();
-    routing = std::make_unique<VentrexParameterRouting>(*valueTreeState, graph);
-    valueTreeState->state.addListener(this);
+    holdMessageThreadWhileBuilding(
+        [this]
+        {
+            initialiseProcessor();
+            routing = std::make_unique<VentrexParameterRouting>(*valueTreeState, graph);
+            valueTreeState->state.addListener(this);
+        });
 }
 
 PluginProcessor::~PluginProcessor()
 {
+    holdMessageThreadUntilDestroyed();
     valueTreeState->state.removeListener(this);
 }
 

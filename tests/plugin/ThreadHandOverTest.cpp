@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace
@@ -98,4 +99,101 @@ TEST(ThreadHandOverTest, PresetNameRestoredOnAHostThreadReachesTheMessageThread)
     EXPECT_TRUE(listener.onMessageThread);
     EXPECT_EQ(listener.last, "Second");
     barManager->presetName.removeListener(&listener);
+}
+
+namespace
+{
+// Holds the message thread inside the parameter tree's timer callback (it writes changed
+// values into the tree, which tells this listener) for a while, as a long callback would, and
+// notes whether the processor was destroyed meanwhile.
+struct SlowTreeListener final : juce::ValueTree::Listener
+{
+    explicit SlowTreeListener(std::atomic<int>& hostStage) : stage(hostStage) {}
+
+    void valueTreePropertyChanged(juce::ValueTree&, const juce::Identifier&) override
+    {
+        if (!juce::MessageManager::getInstance()->isThisTheMessageThread() || stage != made)
+            return;
+        stage = insideCallback;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (stage != destroyed && std::chrono::steady_clock::now() < end)
+            std::this_thread::yield();
+        destroyedDuringCallback = stage == destroyed;
+    }
+
+    static constexpr int made = 1, insideCallback = 2, destroyed = 3;
+    std::atomic<int>& stage;
+    bool destroyedDuringCallback = false;
+};
+} // namespace
+
+// A host (LV2 hosts among them) makes and destroys the plug-in on a thread of its own while
+// the message thread runs the parameter tree's timer: the destruction waits until no callback
+// runs, and none runs on a destroyed processor.
+TEST(ThreadHandOverTest, ProcessorDestroyedOnAHostThreadWaitsForTheMessageThread)
+{
+    std::unique_ptr<PluginProcessor> processor;
+    std::atomic<int> stage{0};
+    SlowTreeListener listener(stage);
+    std::thread host(
+        [&]
+        {
+            processor = std::make_unique<PluginProcessor>();
+            processor->prepareToPlay(48000.0, 512);
+            // A changed value for the timer to write into the tree.
+            processor->valueTreeState->getParameter("drive1")->setValueNotifyingHost(0.5f);
+            stage = SlowTreeListener::made;
+            while (stage != SlowTreeListener::insideCallback)
+                std::this_thread::yield();
+            processor.reset();
+            stage = SlowTreeListener::destroyed;
+        });
+
+    dispatchUntil([&] { return stage >= SlowTreeListener::made; });
+    if (stage == SlowTreeListener::made)
+        processor->valueTreeState->state.addListener(&listener);
+    dispatchUntil([&] { return stage == SlowTreeListener::destroyed; });
+    host.join();
+
+    EXPECT_FALSE(listener.destroyedDuringCallback);
+}
+
+// Made, played, automated and destroyed on a host thread, again and again, while the message
+// thread writes a setting (whose file then waits to save) and delivers the processor's
+// messages.
+TEST(ThreadHandOverTest, ProcessorsComeAndGoOnAHostThread)
+{
+    std::atomic<bool> done{false};
+    std::thread host(
+        [&]
+        {
+            juce::AudioBuffer<float> buffer(2, 256);
+            juce::MidiBuffer midi;
+            for (int round = 0; round < 4; ++round)
+            {
+                auto processor = std::make_unique<PluginProcessor>();
+                processor->prepareToPlay(44100.0, 256);
+                std::atomic<bool> settingWritten{false};
+                juce::MessageManager::callAsync(
+                    [&processor, &settingWritten]
+                    {
+                        processor->appProperties.getCommonSettings(true)->setValue("sizeRatio", 0.5);
+                        settingWritten = true;
+                    });
+                for (int block = 0; block < 40 || !settingWritten; ++block)
+                {
+                    for (auto* parameter : processor->getParameters())
+                        parameter->setValueNotifyingHost(static_cast<float>((block * 7 + round) % 10) /
+                                                         10.0f);
+                    buffer.clear();
+                    processor->processBlock(buffer, midi);
+                    std::this_thread::yield();
+                }
+                processor.reset();
+            }
+            done = true;
+        });
+
+    dispatchUntil([&] { return done.load(); });
+    host.join();
 }
