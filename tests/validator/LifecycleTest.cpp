@@ -70,8 +70,7 @@ TEST_F(Lifecycle, ReleasesAndPreparesAgain)
                 EXPECT_GT(peak, 0.01f) << "the default rack went silent";
             }
             // JUCE's LV2 hosting makes the plug-in anew for each preparation and restores its state.
-            EXPECT_TRUE(noFaultsIn(
-                readAfterABlock().restoredDifferencesFrom(settings, *instance, comparedAfterRestore())))
+            EXPECT_TRUE(noFaultsIn(readAfterABlock().restoredDifferencesFrom(settings, *instance)))
                 << "settings changed by preparing again";
         }
     }

@@ -64,15 +64,14 @@ void ParameterValues::applyTo(juce::AudioProcessor& instance) const
 }
 
 juce::String ParameterValues::differencesFrom(const ParameterValues& expected,
-                                              const juce::AudioProcessor& instance, float tolerance,
-                                              const Filter& compared) const
+                                              const juce::AudioProcessor& instance, float tolerance) const
 {
     juce::String differences;
     const auto& parameters = instance.getParameters();
     for (size_t i = 0; i < values.size() && i < expected.values.size(); ++i)
     {
         const auto& parameter = *parameters[static_cast<int>(i)];
-        if ((!compared || compared(parameter)) && std::abs(values[i] - expected.values[i]) > tolerance)
+        if (std::abs(values[i] - expected.values[i]) > tolerance)
             differences << describeDifference(parameter, values[i], expected.values[i]);
     }
     if (values.size() != expected.values.size())
@@ -81,16 +80,13 @@ juce::String ParameterValues::differencesFrom(const ParameterValues& expected,
 }
 
 juce::String ParameterValues::restoredDifferencesFrom(const ParameterValues& saved,
-                                                      const juce::AudioProcessor& instance,
-                                                      const Filter& compared) const
+                                                      const juce::AudioProcessor& instance) const
 {
     juce::String differences;
     const auto& parameters = instance.getParameters();
     for (size_t i = 0; i < values.size() && i < saved.values.size(); ++i)
     {
         const auto& parameter = *parameters[static_cast<int>(i)];
-        if (compared && !compared(parameter))
-            continue;
         const auto restored = values[i];
         if (restored == saved.values[i])
             continue;

@@ -2,15 +2,12 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include <functional>
 #include <vector>
 
 // The normalised values of all of a hosted instance's parameters, as the host sees them.
 class ParameterValues
 {
 public:
-    using Filter = std::function<bool(const juce::AudioProcessorParameter&)>;
-
     static ParameterValues read(const juce::AudioProcessor& instance);
 
     enum class Bypass
@@ -28,17 +25,17 @@ public:
     void applyTo(juce::AudioProcessor& instance) const;
 
     // Lists the parameters whose values differ from the expected ones by more than the
-    // tolerance; empty when all match. Parameters the filter rejects are not compared.
+    // tolerance; empty when all match.
     juce::String differencesFrom(const ParameterValues& expected, const juce::AudioProcessor& instance,
-                                 float tolerance, const Filter& compared = {}) const;
+                                 float tolerance) const;
 
     // Lists the parameters that a restore of a state saved with the given values did not
     // bring back. A value may stay as it was; otherwise a stepped parameter must come back
     // exactly on the stop it was saved at, and a continuous one may move by what the
     // plug-in's own grid allows, or show the same text (a stepped control that the host sees
     // as continuous).
-    juce::String restoredDifferencesFrom(const ParameterValues& saved, const juce::AudioProcessor& instance,
-                                         const Filter& compared = {}) const;
+    juce::String restoredDifferencesFrom(const ParameterValues& saved,
+                                         const juce::AudioProcessor& instance) const;
 
     // Every parameter's name, value and text, one a line, so that a failure can be set up again.
     juce::String describe(const juce::AudioProcessor& instance) const;

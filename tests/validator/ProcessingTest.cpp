@@ -187,8 +187,6 @@ TEST_F(Processing, EveryLayoutTheHostMayChoose)
                 ASSERT_EQ(output.getSample(1, i), output.getSample(0, i)) << "sample " << i;
         }
 
-        if (inputs == 1 && outputs == 2 && options().isSkipped("mono-bypass"))
-            continue;
         instance->getBypassParameter()->setValue(1.0f);
         player.playFor(1024, 512, BlockPlayer::Signal::sine);
         EXPECT_TRUE(

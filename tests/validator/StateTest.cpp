@@ -64,8 +64,7 @@ TEST_F(State, RestoresOnAUsedAndOnAFreshInstance)
         setRandomValues(used);
         HostState::restore(*used.instance, state);
         const auto restoredUsed = valuesAfterABlock(used);
-        EXPECT_TRUE(
-            noFaultsIn(restoredUsed.restoredDifferencesFrom(saved, *used.instance, comparedAfterRestore())))
+        EXPECT_TRUE(noFaultsIn(restoredUsed.restoredDifferencesFrom(saved, *used.instance)))
             << "a used instance restored other values";
 
         auto fresh = openSession(&state);
@@ -81,13 +80,10 @@ TEST_F(State, RestoresOnAUsedAndOnAFreshInstance)
 
         // After a restore the host reads exactly the restored values, whatever it had set
         // before: a used instance as a fresh one, and a state saved after a restore alike.
-        if (!options().isSkipped("switch-values-after-restore"))
-        {
-            EXPECT_TRUE(noFaultsIn(restoredUsed.differencesFrom(restoredFresh, *used.instance, sameValue)))
-                << "a used and a fresh instance restored the same state differently";
-            EXPECT_TRUE(noFaultsIn(restoredAgain.differencesFrom(restoredFresh, *fresh.instance, sameValue)))
-                << "the state saved after a restore holds other values";
-        }
+        EXPECT_TRUE(noFaultsIn(restoredUsed.differencesFrom(restoredFresh, *used.instance, sameValue)))
+            << "a used and a fresh instance restored the same state differently";
+        EXPECT_TRUE(noFaultsIn(restoredAgain.differencesFrom(restoredFresh, *fresh.instance, sameValue)))
+            << "the state saved after a restore holds other values";
         EXPECT_TRUE(noFaultsIn(used.player->firstFault()));
         EXPECT_TRUE(noFaultsIn(fresh.player->firstFault()));
     }
@@ -120,9 +116,8 @@ TEST_F(State, RestoresWhileAudioPlays)
         settle();
         HostState::restore(*session.instance, state);
         settle();
-        EXPECT_TRUE(
-            noFaultsIn(ParameterValues::read(*session.instance)
-                           .restoredDifferencesFrom(saved, *session.instance, comparedAfterRestore())))
+        EXPECT_TRUE(noFaultsIn(
+            ParameterValues::read(*session.instance).restoredDifferencesFrom(saved, *session.instance)))
             << "in round " << round;
     }
     EXPECT_GT(audio.stop(), 0);
@@ -146,8 +141,7 @@ TEST_F(State, PresetFilesRestore)
 
         setRandomValues(session);
         EXPECT_TRUE(HostState::restorePresetFile(*session.instance, *preset));
-        EXPECT_TRUE(noFaultsIn(valuesAfterABlock(session).restoredDifferencesFrom(saved, *session.instance,
-                                                                                  comparedAfterRestore())));
+        EXPECT_TRUE(noFaultsIn(valuesAfterABlock(session).restoredDifferencesFrom(saved, *session.instance)));
 
         auto fresh = openSession();
         ASSERT_NE(fresh.instance, nullptr);

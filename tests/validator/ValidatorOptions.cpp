@@ -78,7 +78,7 @@ juce::String ValidatorOptions::usage()
            "  --with-display      open the editor on the display in VENTREX_TEST_DISPLAY (else DISPLAY);\n"
            "                      without it every check runs headless and the editor checks skip\n"
            "  --skip=CHECK,...    leave out checks of known faults whose fix has not landed:\n"
-           "                      switch-values-after-restore, mono-bypass, blocks-beyond-prepared\n"
+           "                      blocks-beyond-prepared (VST3 blocks larger than prepared)\n"
            "Other arguments go to GoogleTest (--gtest_filter=...).\n";
 }
 

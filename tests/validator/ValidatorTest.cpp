@@ -42,18 +42,6 @@ ValidatorTest::ValidatorTest() : random(seedOfThisTest())
     host().description();
 }
 
-ParameterValues::Filter ValidatorTest::comparedAfterRestore() const
-{
-    if (!options().isSkipped("switch-values-after-restore"))
-        return {};
-    // JUCE's LV2 hosting learns only the values that the plug-in reports as changed, so
-    // while the fault stands every value the host had set may stay stale.
-    if (options().format == "LV2")
-        return [](const juce::AudioProcessorParameter&) { return false; };
-    return [](const juce::AudioProcessorParameter& parameter)
-    { return !ParameterValues::isStepped(parameter); };
-}
-
 std::unique_ptr<juce::AudioPluginInstance> ValidatorTest::createInstance(double sampleRate, int blockSize)
 {
     juce::String error;

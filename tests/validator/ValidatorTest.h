@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BlockPlayer.h"
-#include "ParameterValues.h"
 #include "PluginHost.h"
 #include "ValidatorOptions.h"
 
@@ -33,10 +32,6 @@ protected:
 
     const ValidatorOptions& options() const { return ValidatorOptions::current(); }
     int rounds() const { return options().rounds; }
-
-    // The parameters whose values a check may compare after a restore: while the known fault
-    // of values after a restore is skipped, those it leaves wrong are left out.
-    ParameterValues::Filter comparedAfterRestore() const;
 
     // A new seed from this check's random source, for a player or a thread of its own.
     juce::int64 nextSeed() { return random.nextInt64(); }
