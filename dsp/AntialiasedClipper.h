@@ -1,49 +1,70 @@
 #pragma once
 
-#include <algorithm>
+#include "Lanes.h"
 
 // Hard clip to [−1, 1] after +24 dB, antialiased with the second antiderivative. For a slow
 // input inside the linear range the output is the scaled input one sample late.
-class AntialiasedClipper
+template <typename V> class AntialiasedClipper
 {
 public:
     static constexpr double inputGain = 15.848931924611133;
     static constexpr double twiceInputGain = 31.697863849222266;
 
-    double process(double x) noexcept
+    V process(const V& x) noexcept
     {
-        const double u0 = inputGain * x;
-        const double u1 = inputGain * x1;
-        const double u2 = inputGain * x2;
-        const double twiceU1 = twiceInputGain * x1;
-        const double y =
-            term(u0, u1, (x - x1) * inputGain, twiceU1) + term(u2, u1, (x1 - x2) * inputGain, twiceU1);
+        const V u0 = inputGain * x;
+        const V u2 = inputGain * x2;
+        const V twiceU1 = twiceInputGain * x1;
+        const V f1 = F1(u0);
+        const V f2 = F2(u0);
+        // The antiderivatives of the two earlier inputs are the ones computed when they came in.
+        const V y = term(u0, f1, f1Previous, f2, f2Previous, (x - x1) * inputGain, twiceU1) +
+                    term(u2, f1BeforePrevious, f1Previous, f2BeforePrevious, f2Previous,
+                         (x1 - x2) * inputGain, twiceU1);
         x2 = x1;
         x1 = x;
+        f1BeforePrevious = f1Previous;
+        f1Previous = f1;
+        f2BeforePrevious = f2Previous;
+        f2Previous = f2;
         return y;
     }
-    void clear() noexcept { x1 = x2 = 0.0; }
+    void clear() noexcept
+    {
+        x1 = x2 = f1Previous = f1BeforePrevious = f2Previous = f2BeforePrevious = V(0.0);
+    }
 
 private:
-    static double sign(double u) noexcept { return u > 0.0 ? 1.0 : (u < 0.0 ? -1.0 : 0.0); }
-    static bool linear(double u) noexcept { return -1.0 <= u && u <= 1.0; }
+    static V absolute(const V& u) noexcept { return Lanes::select(u < 0.0, -u, u); }
 
-    // First and second antiderivatives of the clip.
-    static double F1(double u) noexcept { return linear(u) ? u * u / 2.0 : u * sign(u) - 0.5; }
-    static double F2(double u) noexcept
+    // First and second antiderivatives of the clip; beyond the clip u·sgn(u) is |u|.
+    static V F1(const V& u) noexcept
     {
-        return linear(u) ? u * u * u / 3.0 : (u * u / 2.0 - 0.16666666666666666) * sign(u);
+        const V magnitude = absolute(u);
+        return Lanes::select(magnitude <= 1.0, u * u / 2.0, magnitude - 0.5);
+    }
+    static V F2(const V& u) noexcept
+    {
+        const V outside = u * u / 2.0 - 0.16666666666666666;
+        return Lanes::select(absolute(u) <= 1.0, u * u * u * (1.0 / 3.0),
+                             Lanes::select(u < 0.0, -outside, outside));
     }
 
     // Close inputs would divide by almost nothing: the clip of the midpoint stands in.
-    static double term(double a, double b, double difference, double twiceB) noexcept
+    static V term(const V& a, const V& F1a, const V& F1b, const V& F2a, const V& F2b, const V& difference,
+                  const V& twiceB) noexcept
     {
-        const double squared = difference * difference;
-        if (squared <= 0.001)
-            return 0.5 * std::clamp((a + twiceB) / 3.0, -1.0, 1.0);
-        return (a * (F1(a) - F1(b)) + F2(b) - F2(a)) / squared;
+        const V squared = difference * difference;
+        const V midpoint = (a + twiceB) * (1.0 / 3.0);
+        const V clipped =
+            Lanes::select(midpoint < -1.0, V(-1.0), Lanes::select(midpoint > 1.0, V(1.0), midpoint));
+        return Lanes::select(squared <= 0.001, 0.5 * clipped, (a * (F1a - F1b) + F2b - F2a) / squared);
     }
 
-    double x1 = 0.0;
-    double x2 = 0.0;
+    V x1{};
+    V x2{};
+    V f1Previous{};
+    V f1BeforePrevious{};
+    V f2Previous{};
+    V f2BeforePrevious{};
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Lanes.h"
+
 // One-pole smoother: y = retain·y + weightedTarget, where weightedTarget is the target already
 // multiplied by its input coefficient (44.1/fs times any folded factor).
-class ControlSmoother
+template <typename V> class ControlSmoother
 {
 public:
     // The input weight k·44.1/fs from the folded constant k·44.1. Below a working rate of 44.1 Hz
@@ -14,14 +16,22 @@ public:
     }
     static double retain(double fs) noexcept { return fs >= 44.1 ? 1.0 - 44.1 / fs : 0.0; }
 
-    double next(double weightedTarget, double retain) noexcept
+    V next(const V& weightedTarget, double retain) noexcept
     {
         value = retain * value + weightedTarget;
         return value;
     }
-    double current() const noexcept { return value; }
-    void clear() noexcept { value = 0.0; }
+
+    // At its fixed point, bit for bit, in every lane: it keeps this value for as long as the
+    // target stays, so whatever is designed from it holds exactly.
+    bool settled(const V& weightedTarget, double retain) const noexcept
+    {
+        return Lanes::all(retain * value + weightedTarget == value);
+    }
+
+    V current() const noexcept { return value; }
+    void clear() noexcept { value = V(0.0); }
 
 private:
-    double value = 0.0;
+    V value{};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Lanes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,9 +22,9 @@ inline double workingRate(int rate)
 }
 
 // pi·f/fs, limited; NaN maps to the limit so that no section is designed from it.
-inline double limitHalf(double angle)
+template <typename V> V limitHalf(const V& angle)
 {
-    return angle < maxHalfAngle ? angle : maxHalfAngle;
+    return Lanes::select(angle < maxHalfAngle, angle, V(maxHalfAngle));
 }
 
 // 2·pi·f/fs, limited.

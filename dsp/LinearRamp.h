@@ -1,20 +1,20 @@
 #pragma once
 
-#include <algorithm>
+#include "Lanes.h"
 
 // Moves by a fixed step per sample and lands exactly on its target.
-class LinearRamp
+template <typename V> class LinearRamp
 {
 public:
-    double next(double target, double step) noexcept
+    V next(const V& target, double step) noexcept
     {
-        const double up = value + step;
-        value = up < target ? up : std::max(value - step, target);
+        const V up = value + step;
+        value = Lanes::select(up < target, up, Lanes::maxOf(value - step, target));
         return value;
     }
-    double current() const noexcept { return value; }
-    void clear() noexcept { value = 0.0; }
+    V current() const noexcept { return value; }
+    void clear() noexcept { value = V(0.0); }
 
 private:
-    double value = 0.0;
+    V value{};
 };

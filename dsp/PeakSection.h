@@ -1,23 +1,30 @@
 #pragma once
 
+#include "Decibels.h"
 #include "DesignAngle.h"
+#include "Lanes.h"
 
 #include <cmath>
 
-// Second-order peak from (s² + n·s + 1)/(s² + d·s + 1), bilinear, pre-warped at the centre.
-struct PeakCoefficients
+// Second-order peak from (s² + n·s + 1)/(s² + d·s + 1), bilinear, pre-warped at the centre, its
+// coefficients divided by a0. b1 equals a1.
+template <typename C> struct PeakCoefficients
 {
-    double b0 = 1.0;
-    double b1 = 0.0;
-    double b2 = 0.0;
-    double a0 = 1.0;
-    double a1 = 0.0;
-    double a2 = 0.0;
+    C b0, b2, a1, a2;
 
-    // K = 1/tan(pi·f0/fs), a1 = 2·(1 − K²), n and d the prototype's damping terms.
-    static PeakCoefficients fromDamping(double K, double a1, double n, double d) noexcept
+    // From the unnormalised b0, b2, a0, a1, a2 and 1/a0.
+    static PeakCoefficients scaled(const C& b0, const C& b2, const C& a1, const C& a2,
+                                   const C& inverseA0) noexcept
     {
-        return {(K + n) * K + 1.0, a1, (K - n) * K + 1.0, (K + d) * K + 1.0, a1, (K - d) * K + 1.0};
+        return {b0 * inverseA0, b2 * inverseA0, a1 * inverseA0, a2 * inverseA0};
+    }
+
+    // With K = 1/tan(pi·f0/fs): a0 = (K + d)·K + 1, a1 = 2·(1 − K²), a2 = (K − d)·K + 1, and b0,
+    // b2 the same with n.
+    static PeakCoefficients fromDamping(double K, double n, double d) noexcept
+    {
+        const double a0 = (K + d) * K + 1.0;
+        return scaled((K + n) * K + 1.0, (K - n) * K + 1.0, 2.0 * (1.0 - K * K), (K - d) * K + 1.0, 1.0 / a0);
     }
 
     // A fixed peak from the folded constants pi·f0, pi·B and pi·B·10^(|G|/20): numerator and
@@ -26,68 +33,102 @@ struct PeakCoefficients
     {
         const double K = 1.0 / DesignAngle::prewarp(piF0, fs);
         const double scale = fs * std::sin(DesignAngle::fullAngle(2.0 * piF0, fs));
-        return fromDamping(K, 2.0 * (1.0 - K * K), nTerm / scale, dTerm / scale);
-    }
-
-    // bandwidthTerm a = pi·B/(fs·sin(2·pi·f0/fs)); a boost widens the numerator, a cut the
-    // denominator, so the gain at f0 is 10^(G/20) either way.
-    static PeakCoefficients design(double K, double a1, double bandwidthTerm, double gainDb) noexcept
-    {
-        const double g = std::pow(10.0, 0.05 * std::fabs(gainDb));
-        if (gainDb > 0.0)
-            return fromDamping(K, a1, g * bandwidthTerm, bandwidthTerm);
-        return fromDamping(K, a1, bandwidthTerm, g * bandwidthTerm);
+        return fromDamping(K, nTerm / scale, dTerm / scale);
     }
 };
 
-// A peak whose centre, bandwidth and gain all follow smoothed values, designed anew from the
-// rate terms pi/fs and 2·pi/fs: T = tan(f0·pi/fs), bandwidth term B/sin(f0·2·pi/fs)·(pi/fs).
-inline PeakCoefficients designMovingPeak(double f0, double bandwidth, double gainDb, double piOverFs,
-                                         double twoPiOverFs) noexcept
+// A peak's design before the division by a0, every coefficient multiplied by one factor. With
+// K² + 1, 2·(1 − K²) and a·K (a = pi·B/(fs·sin(2·pi·f0/fs))) and Q = 10^(G/20): a boost puts
+// Q·a in the numerator, a cut a/Q in the denominator, which times Q is Q·(K² + 1) + a·K.
+template <typename C> struct UnscaledPeak
 {
-    const double T = std::tan(DesignAngle::limitHalf(f0 * piOverFs));
-    const double bandwidthTerm = bandwidth / std::sin(DesignAngle::limitFull(f0 * twoPiOverFs)) * piOverFs;
-    return PeakCoefficients::design(1.0 / T, 2.0 * (1.0 - 1.0 / (T * T)), bandwidthTerm, gainDb);
+    C b0, b2, a0, a1, a2;
+
+    static UnscaledPeak of(const C& squarePlusOne, const C& twoOneMinusSquare, const C& dampingK,
+                           const C& gainDb, const C& Q) noexcept
+    {
+        const C cutScale = Lanes::select(gainDb > 0.0, C(1.0), Q);
+        const C common = squarePlusOne * cutScale;
+        const C numerator = dampingK * Q;
+        return {common + numerator, common - numerator, common + dampingK, twoOneMinusSquare * cutScale,
+                common - dampingK};
+    }
+
+    PeakCoefficients<C> normalised(const C& inverseA0) const noexcept
+    {
+        return PeakCoefficients<C>::scaled(b0, b2, a1, a2, inverseA0);
+    }
+    PeakCoefficients<C> normalised() const noexcept { return normalised(1.0 / a0); }
+};
+
+// A peak whose centre, bandwidth and gain all follow smoothed values, from the rate term pi/fs:
+// T = tan(f0·pi/fs), and sin(2·pi·f0/fs) = 2·T/(1 + T²) from the same T. Everything is
+// multiplied by T², so no 1/T is needed: a·K becomes a·T = B·(pi/fs)·(1 + T²)/2.
+template <typename V>
+PeakCoefficients<V> designMovingPeak(const V& f0, const V& bandwidth, const V& gainDb,
+                                     double piOverFs) noexcept
+{
+    const V T = Lanes::tan(DesignAngle::limitHalf(f0 * piOverFs));
+    const V squared = T * T;
+    const V squarePlusOne = 1.0 + squared;
+    const V dampingT = bandwidth * (0.5 * piOverFs) * squarePlusOne;
+    const V Q = Decibels::powerOfTen(gainDb, 0.05);
+    return UnscaledPeak<V>::of(squarePlusOne, 2.0 * (squared - 1.0), dampingT, gainDb, Q).normalised();
 }
 
 // A peak whose centre and bandwidth are fixed and whose gain moves.
 struct FixedPeakDesign
 {
+    double squarePlusOne = 1.0;
+    double twoOneMinusSquare = 2.0;
     double K = 0.0;
-    double a1 = 0.0;
     double bandwidthTerm = 0.0;
 
-    // Centre and bandwidth from the folded constants pi·f0 and pi·B.
+    // Centre and bandwidth from the folded constants pi·f0 and pi·B. A peak whose bandwidth
+    // moves takes pi·B = pi and multiplies its bandwidth into the term.
     static FixedPeakDesign of(double piF0, double piB, double fs) noexcept
     {
         const double K = 1.0 / DesignAngle::prewarp(piF0, fs);
-        return {K, 2.0 * (1.0 - K * K), piB / (fs * std::sin(DesignAngle::fullAngle(2.0 * piF0, fs)))};
+        return {K * K + 1.0, 2.0 * (1.0 - K * K), K,
+                piB / (fs * std::sin(DesignAngle::fullAngle(2.0 * piF0, fs)))};
     }
 
-    PeakCoefficients at(double gainDb) const noexcept
+    // Q = 10^(G/20), shared with whatever else follows the same gain.
+    template <typename V> UnscaledPeak<V> unscaled(const V& gainDb, const V& Q, const V& term) const noexcept
     {
-        return PeakCoefficients::design(K, a1, bandwidthTerm, gainDb);
+        return UnscaledPeak<V>::of(V(squarePlusOne), V(twoOneMinusSquare), term * K, gainDb, Q);
+    }
+    template <typename V> UnscaledPeak<V> unscaled(const V& gainDb, const V& Q) const noexcept
+    {
+        return unscaled(gainDb, Q, V(bandwidthTerm));
+    }
+    template <typename V> PeakCoefficients<V> at(const V& gainDb) const noexcept
+    {
+        return unscaled(gainDb, Decibels::powerOfTen(gainDb, 0.05)).normalised();
     }
 };
 
 // Direct form II.
-class PeakSection
+template <typename V> class PeakSection
 {
 public:
-    double process(double x, const PeakCoefficients& k) noexcept { return process(x, k, 1.0); }
-
-    // A gain following the peak sits in the output numerator.
-    double process(double x, const PeakCoefficients& k, double gain) noexcept
+    template <typename C> V process(const V& x, const PeakCoefficients<C>& k) noexcept
     {
-        const double w = x - (k.a2 * w2 + k.a1 * w1) / k.a0;
-        const double y = gain * (k.b0 * w + k.b1 * w1 + k.b2 * w2) / k.a0;
+        const V w = x - (k.a2 * w2 + k.a1 * w1);
+        const V y = k.b0 * w + k.a1 * w1 + k.b2 * w2;
         w2 = w1;
         w1 = w;
         return y;
     }
-    void clear() noexcept { w1 = w2 = 0.0; }
+
+    // A gain following the peak sits in the output numerator.
+    template <typename C> V process(const V& x, const PeakCoefficients<C>& k, const V& gain) noexcept
+    {
+        return gain * process(x, k);
+    }
+    void clear() noexcept { w1 = w2 = V(0.0); }
 
 private:
-    double w1 = 0.0;
-    double w2 = 0.0;
+    V w1{};
+    V w2{};
 };

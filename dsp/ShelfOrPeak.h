@@ -1,61 +1,60 @@
 #pragma once
 
-#include "CoefficientCache.h"
 #include "FirstOrderSection.h"
 #include "PeakSection.h"
 
-// A first-order shelf and a peak driven by the same gain, both running on every sample so that
-// either can take over at a block boundary with current memories; the sign of the control picks one.
-class ShelfOrPeak
+// A first-order shelf and a peak driven by the same gain in dB. Both run on every sample so that
+// either can take over at a block boundary with current memories; the sign of the control picks
+// one.
+struct ShelfOrPeakDesign
 {
-public:
     enum class Shelf
     {
         low,
         high
     };
 
-    void setDesign(Shelf kind, ShelfAngle angle, FixedPeakDesign peak) noexcept
+    template <typename C> struct Coefficients
     {
-        shelfKind = kind;
-        shelfAngle = angle;
-        peakDesign = peak;
-        cache.invalidate();
+        FirstOrderCoefficients<C> shelf;
+        PeakCoefficients<C> peak;
+    };
+
+    // One power of ten serves both: the shelf's A = 10^(G/40) and the peak's Q = A².
+    template <typename C> Coefficients<C> at(const C& gainDb) const noexcept
+    {
+        const C A = shelfAmplitude(gainDb);
+        const auto shelf = shelfKind == Shelf::low ? angle.lowShelfUnscaled(A) : angle.highShelfUnscaled(A);
+        const auto peakDesign = peak.unscaled(gainDb, A * A);
+        // One division for both normalisations.
+        const C inverseProduct = 1.0 / (shelf.a0 * peakDesign.a0);
+        return {shelf.normalised(peakDesign.a0 * inverseProduct),
+                peakDesign.normalised(shelf.a0 * inverseProduct)};
     }
 
-    double process(double x, double gainDb, bool peakSelected) noexcept
+    Shelf shelfKind = Shelf::low;
+    ShelfAngle angle;
+    FixedPeakDesign peak;
+};
+
+template <typename V> class ShelfOrPeak
+{
+public:
+    template <typename C>
+    V process(const V& x, const ShelfOrPeakDesign::Coefficients<C>& k, const auto& peakSelected) noexcept
     {
-        const auto& k = cache.get(
-            [&]
-            {
-                return Coefficients{shelfKind == Shelf::low ? shelfAngle.lowShelfDb(gainDb)
-                                                            : shelfAngle.highShelfDb(gainDb),
-                                    peakDesign.at(gainDb)};
-            },
-            gainDb);
-        const double shelved = shelf.process(x, k.shelf);
-        const double peaked = peak.process(x, k.peak);
-        return peakSelected ? peaked : shelved;
+        const V shelved = shelfSection.process(x, k.shelf);
+        const V peaked = peakSection.process(x, k.peak);
+        return Lanes::select(peakSelected, peaked, shelved);
     }
 
     void clear() noexcept
     {
-        shelf.clear();
-        peak.clear();
+        shelfSection.clear();
+        peakSection.clear();
     }
-    void invalidate() noexcept { cache.invalidate(); }
 
 private:
-    struct Coefficients
-    {
-        FirstOrderCoefficients shelf;
-        PeakCoefficients peak;
-    };
-
-    Shelf shelfKind = Shelf::low;
-    ShelfAngle shelfAngle;
-    FixedPeakDesign peakDesign;
-    FirstOrderSection shelf;
-    PeakSection peak;
-    CoefficientCache<Coefficients, 1> cache;
+    FirstOrderSection<V> shelfSection;
+    PeakSection<V> peakSection;
 };

@@ -1,8 +1,10 @@
 #include "dspVXKrx1.h"
 
+#include "Decibels.h"
 #include "DesignAngle.h"
 #include "Meta.h"
 #include "OutputLaw.h"
+#include "SampleLoops.h"
 #include "UI.h"
 
 #include <cmath>
@@ -38,47 +40,37 @@ void dspVXKrx1::instanceConstants(int rate)
 {
     sampleRate = rate;
     const double fs = DesignAngle::workingRate(rate);
+    auto& k = constants;
 
-    sigma = ControlSmoother::weight(44.1, fs);
-    retain = ControlSmoother::retain(fs);
-    sigma15 = ControlSmoother::weight(661.5, fs);
-    sigma30 = ControlSmoother::weight(1323.0, fs);
-    sigmaHalf = ControlSmoother::weight(22.05, fs);
-    phaseStep = 100.0 / fs;
-    piOverFs = pi / fs;
-    twoPiOverFs = 2.0 * pi / fs;
+    k.sigma = ControlSmoother<double>::weight(44.1, fs);
+    k.retain = ControlSmoother<double>::retain(fs);
+    k.sigma15 = ControlSmoother<double>::weight(661.5, fs);
+    k.sigma30 = ControlSmoother<double>::weight(1323.0, fs);
+    k.sigmaHalf = ControlSmoother<double>::weight(22.05, fs);
+    k.phaseStep = 100.0 / fs;
+    k.piOverFs = pi / fs;
 
-    buzzStage.setDesign(ShelfOrPeak::Shelf::low, ShelfAngle::of(fullAngle(2.0 * pi * 284.0, fs)),
-                        FixedPeakDesign::of(pi * 53.0, pi * 275.0, fs));
-
-    punchK = 1.0 / prewarp(pi * 690.0, fs);
-    punchA1 = 2.0 * (1.0 - punchK * punchK);
-    punchBandwidthFactor = pi / (fs * std::sin(fullAngle(2.0 * pi * 690.0, fs)));
+    k.buzz = {ShelfOrPeakDesign::Shelf::low, ShelfAngle::of(fullAngle(2.0 * pi * 284.0, fs)),
+              FixedPeakDesign::of(pi * 53.0, pi * 275.0, fs)};
+    k.punch = FixedPeakDesign::of(pi * 690.0, pi, fs);
 
     const double K57 = 1.0 / prewarp(pi * 57.0, fs);
-    makeDownHighPass = FirstOrderCoefficients::highPassK(K57, 0.06309573444801933);
-    unityHighPass = FirstOrderCoefficients::highPassK(K57, 1.0);
+    k.makeDownHighPass = FirstOrderCoefficients<double>::highPassK(K57, 0.06309573444801933);
+    k.unityHighPass = FirstOrderCoefficients<double>::highPassK(K57, 1.0);
 
-    lowStage.setDesign(ShelfOrPeak::Shelf::low, ShelfAngle::of(fullAngle(2.0 * pi * 227.0, fs)),
-                       FixedPeakDesign::of(pi * 80.0, pi * 320.0, fs));
-    highStage.setDesign(ShelfOrPeak::Shelf::high, ShelfAngle::of(fullAngle(2.0 * pi * 1875.0, fs)),
-                        FixedPeakDesign::of(pi * 5557.0, 33715.57235832566, fs));
+    k.low = {ShelfOrPeakDesign::Shelf::low, ShelfAngle::of(fullAngle(2.0 * pi * 227.0, fs)),
+             FixedPeakDesign::of(pi * 80.0, pi * 320.0, fs)};
+    k.high = {ShelfOrPeakDesign::Shelf::high, ShelfAngle::of(fullAngle(2.0 * pi * 1875.0, fs)),
+              FixedPeakDesign::of(pi * 5557.0, 33715.57235832566, fs)};
 
-    const ShelfAngle angle57 = ShelfAngle::of(fullAngle(2.0 * pi * 57.0, fs));
-    voicingShelf =
-        FirstOrderCoefficients::lowShelf(angle57.s, angle57.c, 1.1329871910788283, 0.8826225114229242);
-
-    midCut = PeakCoefficients::fixed(pi * 813.0, 6126.105674500097, 25833.573425706873, fs);
-
-    topLowPass = FirstOrderCoefficients::lowPassT(prewarp(pi * 18500.0, fs), 1.0);
+    k.voicingShelf =
+        ShelfAngle::of(fullAngle(2.0 * pi * 57.0, fs)).lowShelf(1.1329871910788283, 0.8826225114229242);
+    k.midCut = PeakCoefficients<double>::fixed(pi * 813.0, 6126.105674500097, 25833.573425706873, fs);
+    k.topLowPass = FirstOrderCoefficients<double>::lowPassT(prewarp(pi * 18500.0, fs), 1.0);
 
     const double w5550 = fullAngle(2.0 * pi * 5550.0, fs);
-    cookbook = CookbookLowPassCoefficients::design(std::cos(w5550), 0.343878954607978 * std::sin(w5550));
-
-    butterworth = ButterworthCoefficients::design(1.0 / prewarp(pi * 2500.0, fs), 10.000000000000002);
-
-    // Every cached coefficient was designed for the previous rate.
-    invalidateCoefficientCaches();
+    k.cookbook = CookbookLowPassCoefficients::design(std::cos(w5550), 0.343878954607978 * std::sin(w5550));
+    k.butterworth = ButterworthCoefficients::design(1.0 / prewarp(pi * 2500.0, fs), 10.000000000000002);
 }
 
 void dspVXKrx1::instanceResetUserInterface()
@@ -97,121 +89,186 @@ void dspVXKrx1::instanceResetUserInterface()
 
 void dspVXKrx1::instanceClear()
 {
-    for (auto* s : {&crunchSmoother, &crunchGainSmoother, &punchSmoother, &preampSmoother, &buzzSmoother,
-                    &driveSmoother, &lowSmoother, &highSmoother, &levelSmoother, &mixSmoother})
-        s->clear();
-    phaseRamp.clear();
-    for (auto* s : {&preampLowPass, &preampHighPass, &firstHighPass, &secondHighPass, &voicingShelfSection,
-                    &topLowPassSection})
-        s->clear();
-    for (auto* s : {&buzzStage, &lowStage, &highStage})
-        s->clear();
-    for (auto* s : {&punchPeak, &crunchPeak, &midCutSection})
-        s->clear();
-    clipper.clear();
-    cookbookSection.clear();
-    butterworthSection.clear();
+    state = {};
 }
 
-void dspVXKrx1::invalidateCoefficientCaches()
+dspVXKrx1::Block<double> dspVXKrx1::blockValues() const
 {
-    preampCache.invalidate();
-    buzzStage.invalidate();
-    lowStage.invalidate();
-    highStage.invalidate();
-    punchCache.invalidate();
-    crunchCache.invalidate();
-}
-
-dspVXKrx1::PreampCoefficients dspVXKrx1::designPreamp(double qs) const
-{
-    const double lowPassK = 1.0 / std::tan(limitHalf(piOverFs * (6670.0 + 1775.0 * (1.0 - qs))));
-    const double qs2 = qs * qs;
-    const double highPassK = 1.0 / std::tan(limitHalf(piOverFs * (20.0 + 338.0 * (qs2 * qs2 * qs2))));
-    return {FirstOrderCoefficients::lowPassK(lowPassK, 0.031622776601683805),
-            FirstOrderCoefficients::highPassK(highPassK, 1.0), std::pow(10.0, 1.8 * qs)};
-}
-
-PeakCoefficients dspVXKrx1::designPunch(double ps, double rp) const
-{
-    const double narrowest = ps >= 0.0 ? 1100.0 : 542.0;
-    const double bandwidth = (10000.0 - narrowest) * rp + narrowest;
-    return PeakCoefficients::design(punchK, punchA1, bandwidth * punchBandwidthFactor, ps);
-}
-
-PeakCoefficients dspVXKrx1::designCrunch(double cs, double cg) const
-{
-    const double f0 = 1000.0 + 3870.0 * (cs * cs);
-    const double bandwidth = 17000.0 + 3000.0 * (1.0 - std::sqrt(cs));
-    return designMovingPeak(f0, bandwidth, cg, piOverFs, twoPiOverFs);
-}
-
-void dspVXKrx1::compute(int count, double** inputs, double** outputs)
-{
-    const double* in = inputs[0];
-    double* out = outputs[0];
-
-    // Block values.
+    const auto& k = constants;
     const double kp = punch >= 0.0 ? 24.0 : 28.0;
     const double kl = low >= 0.0 ? 9.0 : 12.0;
     const double kh = high >= 0.0 ? 15.0 : 20.0;
-    const double rp = 1.0 - std::sqrt(std::fabs(punch));
-    const double gd = std::pow(10.0, 1.6 * drive);
-    const double crunchIn = sigma * crunch;
-    const double punchIn = sigma * (kp * punch);
-    const double preampIn = sigmaHalf * (preamp + 1.0);
-    const double buzzIn = sigma15 * buzz;
-    const double driveIn = sigma * gd;
-    const double lowIn = sigma * (kl * low);
-    const double highIn = sigma * (kh * high);
-    const double levelIn = sigma * level;
-    const double mixIn = sigma * mix;
-    const double phaseTarget = 1.0 - phase;
-    const bool buzzPeakOn = buzz >= 0.0;
-    const bool lowPeakOn = low >= 0.0;
-    const bool highPeakOn = high >= 0.0;
-
-    for (int i = 0; i < count; ++i)
-    {
-        if (!coefficientCacheEnabled)
-            invalidateCoefficientCaches();
-
-        const double cs = crunchSmoother.next(crunchIn, retain);
-        const double cg = crunchGainSmoother.next(sigma30 * cs, retain);
-        const double ps = punchSmoother.next(punchIn, retain);
-        const double qs = preampSmoother.next(preampIn, retain);
-        const double bs = buzzSmoother.next(buzzIn, retain);
-        const double ds = driveSmoother.next(driveIn, retain);
-        const double ls = lowSmoother.next(lowIn, retain);
-        const double hs = highSmoother.next(highIn, retain);
-        const double r = phaseRamp.next(phaseTarget, phaseStep);
-        const double vs = levelSmoother.next(levelIn, retain);
-        const double ms = mixSmoother.next(mixIn, retain);
-
-        const double x = in[i];
-
-        const auto& pre = preampCache.get([&] { return designPreamp(qs); }, qs);
-        double v = preampLowPass.process(x, pre.lowPass);
-        v = preampHighPass.process(v, pre.highPass) * pre.gain;
-
-        v = buzzStage.process(v, bs, buzzPeakOn);
-
-        v = punchPeak.process(v, punchCache.get([&] { return designPunch(ps, rp); }, ps, rp));
-        v = crunchPeak.process(v, crunchCache.get([&] { return designCrunch(cs, cg); }, cs, cg), ds);
-        v = clipper.process(v);
-        v = firstHighPass.process(v, makeDownHighPass);
-        v = secondHighPass.process(v, unityHighPass);
-
-        v = lowStage.process(v, ls, lowPeakOn);
-        v = highStage.process(v, hs, highPeakOn);
-
-        v = voicingShelfSection.process(v, voicingShelf);
-        v = midCutSection.process(v, midCut);
-        v = topLowPassSection.process(v, topLowPass);
-        v = cookbookSection.process(v, cookbook);
-        v = butterworthSection.process(v, butterworth);
-
-        const double wet = vs * ms * v;
-        out[i] = phasedWet(wet, r) + x * (1.0 - ms);
-    }
+    const double gd = Decibels::powerOfTen(drive, 1.6);
+    return {k.sigma * crunch,
+            k.sigma * (kp * punch),
+            k.sigmaHalf * (preamp + 1.0),
+            k.sigma15 * buzz,
+            k.sigma * gd,
+            k.sigma * (kl * low),
+            k.sigma * (kh * high),
+            k.sigma * level,
+            k.sigma * mix,
+            1.0 - phase,
+            1.0 - std::sqrt(std::fabs(punch)),
+            buzz >= 0.0 ? 1.0 : 0.0,
+            low >= 0.0 ? 1.0 : 0.0,
+            high >= 0.0 ? 1.0 : 0.0};
 }
+
+// The pre-amp's low-pass at 6670 + 1775·(1 − qs) Hz and high-pass at 20 + 338·qs⁶ Hz, from
+// T = tan(pi·f/fs), sharing one division; its gain 10^(1.8·qs).
+template <typename V>
+dspVXKrx1::PreampCoefficients<V> dspVXKrx1::designPreamp(const V& qs, const Constants& k)
+{
+    const V lowT = Lanes::tan(limitHalf(k.piOverFs * (6670.0 + 1775.0 * (1.0 - qs))));
+    const V qs2 = qs * qs;
+    const V highT = Lanes::tan(limitHalf(k.piOverFs * (20.0 + 338.0 * (qs2 * qs2 * qs2))));
+    const V lowB = 0.031622776601683805 * lowT;
+    const UnscaledFirstOrder<V> lowPass{lowB, lowB, 1.0 + lowT, lowT - 1.0};
+    const UnscaledFirstOrder<V> highPass{V(1.0), V(-1.0), 1.0 + highT, highT - 1.0};
+    const V inverseProduct = 1.0 / (lowPass.a0 * highPass.a0);
+    return {lowPass.normalised(highPass.a0 * inverseProduct),
+            highPass.normalised(lowPass.a0 * inverseProduct), Decibels::powerOfTen(qs, 1.8)};
+}
+
+// At 690 Hz, bandwidth from rp and the sign of ps: 1100 Hz to 10000 Hz for a boost, 542 Hz to
+// 10000 Hz for a cut.
+template <typename V> PeakCoefficients<V> dspVXKrx1::designPunch(const V& ps, const V& rp, const Constants& k)
+{
+    const V narrowest = Lanes::select(ps >= 0.0, V(1100.0), V(542.0));
+    const V bandwidth = (10000.0 - narrowest) * rp + narrowest;
+    return k.punch.unscaled(ps, Decibels::powerOfTen(ps, 0.05), bandwidth * k.punch.bandwidthTerm)
+        .normalised();
+}
+
+// At 1000 + 3870·cs² Hz, bandwidth 17000 + 3000·(1 − sqrt(cs)), gain cg.
+template <typename V>
+PeakCoefficients<V> dspVXKrx1::designCrunch(const V& cs, const V& cg, const Constants& k)
+{
+    const V f0 = 1000.0 + 3870.0 * (cs * cs);
+    const V bandwidth = 17000.0 + 3000.0 * (1.0 - Lanes::sqrt(cs));
+    return designMovingPeak(f0, bandwidth, cg, k.piOverFs);
+}
+
+template <typename V>
+dspVXKrx1::Smoothed<V> dspVXKrx1::advance(Smoothers<V>& s, const Block<V>& b, const Constants& k)
+{
+    const double retain = k.retain;
+    const V cs = s.crunch.next(b.crunchIn, retain);
+    return {cs,
+            s.crunchGain.next(k.sigma30 * cs, retain),
+            s.punch.next(b.punchIn, retain),
+            s.preamp.next(b.preampIn, retain),
+            s.buzz.next(b.buzzIn, retain),
+            s.drive.next(b.driveIn, retain),
+            s.low.next(b.lowIn, retain),
+            s.high.next(b.highIn, retain),
+            s.phase.next(b.phaseTarget, k.phaseStep),
+            s.level.next(b.levelIn, retain),
+            s.mix.next(b.mixIn, retain)};
+}
+
+template <typename V>
+dspVXKrx1::Designs<V> dspVXKrx1::design(const Smoothed<V>& m, const Block<V>& b, const Constants& k)
+{
+    return {designPreamp(m.qs, k),       k.buzz.at(m.bs), designPunch(m.ps, b.punchWidth, k),
+            designCrunch(m.cs, m.cg, k), k.low.at(m.ls),  k.high.at(m.hs)};
+}
+
+template <typename V>
+void dspVXKrx1::run(State<V>& s, const Block<V>& b, const Constants& k, bool designEverySample,
+                    Lanes::Channels<V> channels, int count)
+{
+    const double retain = k.retain;
+    const Selections<V> selected{b.buzzPeak != 0.0, b.lowPeak != 0.0, b.highPeak != 0.0};
+    auto& smoothers = s.smoothers;
+
+    // A smoother at its fixed point keeps its value for the whole block, and so does every design
+    // made from it: such designs are made once, here.
+    const auto moves = [&](bool settled) { return designEverySample || !settled; };
+    const bool preampMoves = moves(smoothers.preamp.settled(b.preampIn, retain));
+    const bool buzzMoves = moves(smoothers.buzz.settled(b.buzzIn, retain));
+    const bool punchMoves = moves(smoothers.punch.settled(b.punchIn, retain));
+    const bool crunchMoves =
+        moves(smoothers.crunch.settled(b.crunchIn, retain) &&
+              smoothers.crunchGain.settled(k.sigma30 * smoothers.crunch.current(), retain));
+    const bool lowMoves = moves(smoothers.low.settled(b.lowIn, retain));
+    const bool highMoves = moves(smoothers.high.settled(b.highIn, retain));
+    const bool restMoves =
+        !(smoothers.drive.settled(b.driveIn, retain) && smoothers.level.settled(b.levelIn, retain) &&
+          smoothers.mix.settled(b.mixIn, retain) && Lanes::all(smoothers.phase.current() == b.phaseTarget));
+    const bool anyMoves =
+        preampMoves || buzzMoves || punchMoves || crunchMoves || lowMoves || highMoves || restMoves;
+
+    const auto& sm = smoothers;
+    const Smoothed<V> now{sm.crunch.current(), sm.crunchGain.current(), sm.punch.current(),
+                          sm.preamp.current(), sm.buzz.current(),       sm.drive.current(),
+                          sm.low.current(),    sm.high.current(),       sm.phase.current(),
+                          sm.level.current(),  sm.mix.current()};
+    const Designs<V> held = design(now, b, k);
+    SampleLoops::ChunkControls<SampleControls<V>> controls(anyMoves);
+    controls[0] = {now, held};
+
+    // Advances the smoothers and makes the designs that move, for every sample; the others hold.
+    const SampleLoops::Stage smoothing{smoothers, [&](Smoothers<V>& st, const V& x, int i)
+                                       {
+                                           auto& [m, d] = controls[i];
+                                           m = advance(st, b, k);
+                                           d.preamp = preampMoves ? designPreamp(m.qs, k) : held.preamp;
+                                           d.buzz = buzzMoves ? k.buzz.at(m.bs) : held.buzz;
+                                           d.punch =
+                                               punchMoves ? designPunch(m.ps, b.punchWidth, k) : held.punch;
+                                           d.crunch = crunchMoves ? designCrunch(m.cs, m.cg, k) : held.crunch;
+                                           d.low = lowMoves ? k.low.at(m.ls) : held.low;
+                                           d.high = highMoves ? k.high.at(m.hs) : held.high;
+                                           return x;
+                                       }};
+    const SampleLoops::Stage preampToDrive{s.preampToDrive, [&](PreampToDrive<V>& st, const V& x, int i)
+                                           {
+                                               const auto& [m, d] = controls[i];
+                                               V v = st.preampLowPass.process(x, d.preamp.lowPass);
+                                               v = st.preampHighPass.process(v, d.preamp.highPass) *
+                                                   d.preamp.gain;
+                                               v = st.buzz.process(v, d.buzz, selected.buzzPeak);
+                                               v = st.punch.process(v, d.punch);
+                                               return st.crunch.process(v, d.crunch, m.ds);
+                                           }};
+    const SampleLoops::Stage clipper{s.clipper, [&](ClipperStage<V>& st, const V& v, int)
+                                     {
+                                         const V clipped = st.clipper.process(v);
+                                         return st.secondHighPass.process(
+                                             st.firstHighPass.process(clipped, k.makeDownHighPass),
+                                             k.unityHighPass);
+                                     }};
+    const SampleLoops::Stage equaliser{s.equaliser, [&](Equaliser<V>& st, const V& v, int i)
+                                       {
+                                           const auto& d = controls[i].d;
+                                           const V lowered = st.low.process(v, d.low, selected.lowPeak);
+                                           return st.voicingShelf.process(
+                                               st.high.process(lowered, d.high, selected.highPeak),
+                                               k.voicingShelf);
+                                       }};
+    const SampleLoops::Stage voicingAndOutput{s.voicing, [&](Voicing<V>& st, const V& in, int i)
+                                              {
+                                                  const auto& m = controls[i].m;
+                                                  V v = st.midCut.process(in, k.midCut);
+                                                  v = st.topLowPass.process(v, k.topLowPass);
+                                                  v = st.cookbook.process(v, k.cookbook);
+                                                  v = st.butterworth.process(v, k.butterworth);
+                                                  const V wet = m.vs * m.ms * v;
+                                                  return phasedWet(wet, m.r) +
+                                                         channels.read(i) * (1.0 - m.ms);
+                                              }};
+
+    if (anyMoves)
+        SampleLoops::stageByStage(channels, count, smoothing, preampToDrive, clipper, equaliser,
+                                  voicingAndOutput);
+    else
+        // Every control at rest: nothing but the signal moves.
+        SampleLoops::stageByStage(channels, count, preampToDrive, clipper, equaliser, voicingAndOutput);
+}
+
+template void dspVXKrx1::run(State<double>&, const Block<double>&, const Constants&, bool,
+                             Lanes::Channels<double>, int);
+template void dspVXKrx1::run(State<TwoLanes>&, const Block<TwoLanes>&, const Constants&, bool,
+                             Lanes::Channels<TwoLanes>, int);

@@ -2,7 +2,6 @@
 
 #include "AntialiasedClipper.h"
 #include "ButterworthLowPass.h"
-#include "CoefficientCache.h"
 #include "ControlSmoother.h"
 #include "CookbookLowPass.h"
 #include "FirstOrderSection.h"
@@ -20,21 +19,131 @@ public:
     void instanceResetUserInterface() override;
     void instanceClear() override;
     void metadata(Meta* m) override;
-    void compute(int count, double** inputs, double** outputs) override;
-    using dspBase::compute;
+    using dspUnit::compute;
 
 private:
-    struct PreampCoefficients
+    friend class dspUnit<dspVXKrx1>;
+
+    // Rate constants.
+    struct Constants
     {
-        FirstOrderCoefficients lowPass;
-        FirstOrderCoefficients highPass;
-        double gain = 0.0;
+        double sigma = 0.0;
+        double retain = 0.0;
+        double sigma15 = 0.0;
+        double sigma30 = 0.0;
+        double sigmaHalf = 0.0;
+        double phaseStep = 0.0;
+        double piOverFs = 0.0;
+        ShelfOrPeakDesign buzz;
+        FixedPeakDesign punch;
+        FirstOrderCoefficients<double> makeDownHighPass;
+        FirstOrderCoefficients<double> unityHighPass;
+        ShelfOrPeakDesign low;
+        ShelfOrPeakDesign high;
+        FirstOrderCoefficients<double> voicingShelf;
+        PeakCoefficients<double> midCut;
+        FirstOrderCoefficients<double> topLowPass;
+        CookbookLowPassCoefficients cookbook;
+        ButterworthCoefficients butterworth;
     };
 
-    PreampCoefficients designPreamp(double qs) const;
-    PeakCoefficients designPunch(double ps, double rp) const;
-    PeakCoefficients designCrunch(double cs, double cg) const;
-    void invalidateCoefficientCaches();
+    // Values computed once per block from the controls; a selection is 1 or 0.
+    template <typename V> struct Block
+    {
+        V crunchIn, punchIn, preampIn, buzzIn, driveIn, lowIn, highIn, levelIn, mixIn;
+        V phaseTarget;
+        V punchWidth; // rp = 1 − sqrt(|punch|)
+        V buzzPeak, lowPeak, highPeak;
+    };
+
+    // The chain's memories in four stages, each with few enough to keep them in registers.
+    template <typename V> struct PreampToDrive
+    {
+        FirstOrderSection<V> preampLowPass, preampHighPass;
+        ShelfOrPeak<V> buzz;
+        PeakSection<V> punch, crunch;
+    };
+    template <typename V> struct ClipperStage
+    {
+        AntialiasedClipper<V> clipper;
+        FirstOrderSection<V> firstHighPass, secondHighPass;
+    };
+    template <typename V> struct Equaliser
+    {
+        ShelfOrPeak<V> low, high;
+        FirstOrderSection<V> voicingShelf;
+    };
+    template <typename V> struct Voicing
+    {
+        PeakSection<V> midCut;
+        FirstOrderSection<V> topLowPass;
+        CookbookLowPass<V> cookbook;
+        ButterworthLowPass<V> butterworth;
+    };
+
+    template <typename V> struct Smoothers
+    {
+        ControlSmoother<V> crunch, crunchGain, punch, preamp, buzz, drive, low, high, level, mix;
+        LinearRamp<V> phase;
+    };
+
+    template <typename V> struct State
+    {
+        Smoothers<V> smoothers;
+        PreampToDrive<V> preampToDrive;
+        ClipperStage<V> clipper;
+        Equaliser<V> equaliser;
+        Voicing<V> voicing;
+    };
+
+    // The smoothed values of one sample.
+    template <typename V> struct Smoothed
+    {
+        V cs, cg, ps, qs, bs, ds, ls, hs, r, vs, ms;
+    };
+
+    template <typename V> struct PreampCoefficients
+    {
+        FirstOrderCoefficients<V> lowPass;
+        FirstOrderCoefficients<V> highPass;
+        V gain;
+    };
+
+    // Every design that follows a smoothed value.
+    template <typename V> struct Designs
+    {
+        PreampCoefficients<V> preamp;
+        ShelfOrPeakDesign::Coefficients<V> buzz;
+        PeakCoefficients<V> punch;
+        PeakCoefficients<V> crunch;
+        ShelfOrPeakDesign::Coefficients<V> low;
+        ShelfOrPeakDesign::Coefficients<V> high;
+    };
+
+    template <typename V> struct SampleControls
+    {
+        Smoothed<V> m;
+        Designs<V> d;
+    };
+
+    // Which section of the buzz, low and high stages each lane takes.
+    template <typename V> struct Selections
+    {
+        Lanes::Mask<V> buzzPeak, lowPeak, highPeak;
+    };
+
+    Block<double> blockValues() const;
+    template <typename V> static PreampCoefficients<V> designPreamp(const V& qs, const Constants& k);
+    template <typename V>
+    static PeakCoefficients<V> designPunch(const V& ps, const V& rp, const Constants& k);
+    template <typename V>
+    static PeakCoefficients<V> designCrunch(const V& cs, const V& cg, const Constants& k);
+    template <typename V> static Smoothed<V> advance(Smoothers<V>& s, const Block<V>& b, const Constants& k);
+    template <typename V>
+    static Designs<V> design(const Smoothed<V>& m, const Block<V>& b, const Constants& k);
+    template <typename V>
+    static void run(State<V>& s, const Block<V>& b, const Constants& k, bool designEverySample,
+                    Lanes::Channels<V> channels, int count);
 
     // Controls.
     double buzz = 0.0;
@@ -48,42 +157,6 @@ private:
     double preamp = 0.0;
     double punch = 0.0;
 
-    // Rate constants.
-    double sigma = 0.0;
-    double retain = 0.0;
-    double sigma15 = 0.0;
-    double sigma30 = 0.0;
-    double sigmaHalf = 0.0;
-    double phaseStep = 0.0;
-    double piOverFs = 0.0;
-    double twoPiOverFs = 0.0;
-    double punchK = 0.0;
-    double punchA1 = 0.0;
-    double punchBandwidthFactor = 0.0;
-    FirstOrderCoefficients makeDownHighPass;
-    FirstOrderCoefficients unityHighPass;
-    FirstOrderCoefficients voicingShelf;
-    PeakCoefficients midCut;
-    FirstOrderCoefficients topLowPass;
-    CookbookLowPassCoefficients cookbook;
-    ButterworthCoefficients butterworth;
-
-    // State.
-    ControlSmoother crunchSmoother, crunchGainSmoother, punchSmoother, preampSmoother, buzzSmoother;
-    ControlSmoother driveSmoother, lowSmoother, highSmoother, levelSmoother, mixSmoother;
-    LinearRamp phaseRamp;
-    FirstOrderSection preampLowPass, preampHighPass;
-    ShelfOrPeak buzzStage;
-    PeakSection punchPeak, crunchPeak;
-    AntialiasedClipper clipper;
-    FirstOrderSection firstHighPass, secondHighPass;
-    ShelfOrPeak lowStage, highStage;
-    FirstOrderSection voicingShelfSection;
-    PeakSection midCutSection;
-    FirstOrderSection topLowPassSection;
-    CookbookLowPass cookbookSection;
-    ButterworthLowPass butterworthSection;
-
-    CoefficientCache<PreampCoefficients, 1> preampCache;
-    CoefficientCache<PeakCoefficients, 2> punchCache, crunchCache;
+    Constants constants;
+    State<double> state;
 };

@@ -3,6 +3,7 @@
 #include "DesignAngle.h"
 #include "Meta.h"
 #include "OutputLaw.h"
+#include "SampleLoops.h"
 #include "UI.h"
 
 #include <cmath>
@@ -42,35 +43,30 @@ void dspVXOstrine::instanceConstants(int rate)
 {
     sampleRate = rate;
     const double fs = DesignAngle::workingRate(rate);
+    auto& k = constants;
 
-    sigma = ControlSmoother::weight(44.1, fs);
-    retain = ControlSmoother::retain(fs);
-    phaseStep = 100.0 / fs;
-    toneStep = 10.0 / fs;
-    piOverFs = pi / fs;
-    twoPiOverFs = 2.0 * pi / fs;
+    k.sigma = ControlSmoother<double>::weight(44.1, fs);
+    k.retain = ControlSmoother<double>::retain(fs);
+    k.phaseStep = 100.0 / fs;
+    k.toneStep = 10.0 / fs;
+    k.piOverFs = pi / fs;
 
-    const ShelfAngle angle300 = ShelfAngle::of(fullAngle(2.0 * pi * 300.0, fs));
-    toneShelf =
-        FirstOrderCoefficients::lowShelf(angle300.s, angle300.c, 0.7079457843841379, 1.4125375446227544);
-    toneNotch = PeakCoefficients::fixed(pi * 790.0, 471.23889803846896, 29733.164372212494, fs);
-    toneHighPass = FirstOrderCoefficients::highPassT(prewarp(pi * 300.0, fs), 1.0);
+    k.toneShelf =
+        ShelfAngle::of(fullAngle(2.0 * pi * 300.0, fs)).lowShelf(0.7079457843841379, 1.4125375446227544);
+    k.toneNotch = PeakCoefficients<double>::fixed(pi * 790.0, 471.23889803846896, 29733.164372212494, fs);
+    k.toneHighPass = FirstOrderCoefficients<double>::highPassT(prewarp(pi * 300.0, fs), 1.0);
 
-    const ShelfAngle angle224 = ShelfAngle::of(fullAngle(2.0 * pi * 224.0, fs));
-    lowDriveShelf =
-        FirstOrderCoefficients::lowShelf(angle224.s, angle224.c, 0.31622776601683794, 3.162277660168379);
-    brightShelfAngle = ShelfAngle::of(fullAngle(2.0 * pi * 2600.0, fs));
-    vintageLowPass = FirstOrderCoefficients::lowPassK(1.0 / prewarp(pi * 1300.0, fs), 0.06309573444801933);
-    speakerEdgeOn = CrossoverCoefficients::design(prewarp(pi * 4340.0, fs));
-    speakerEdgeOff = CrossoverCoefficients::design(prewarp(pi * 3340.0, fs));
+    k.lowDriveShelf =
+        ShelfAngle::of(fullAngle(2.0 * pi * 224.0, fs)).lowShelf(0.31622776601683794, 3.162277660168379);
+    k.brightShelfAngle = ShelfAngle::of(fullAngle(2.0 * pi * 2600.0, fs));
+    k.vintageLowPass =
+        FirstOrderCoefficients<double>::lowPassK(1.0 / prewarp(pi * 1300.0, fs), 0.06309573444801933);
+    k.speakerEdgeOn = CrossoverCoefficients<double>::design(prewarp(pi * 4340.0, fs));
+    k.speakerEdgeOff = CrossoverCoefficients<double>::design(prewarp(pi * 3340.0, fs));
 
-    const ShelfAngle angle680 = ShelfAngle::of(fullAngle(2.0 * pi * 680.0, fs));
-    closeMikingShelf =
-        FirstOrderCoefficients::highShelf(angle680.s, angle680.c, 0.7079457843841379, 1.4125375446227544);
-    highShelfAngle = ShelfAngle::of(fullAngle(2.0 * pi * 3350.0, fs));
-
-    // Every cached coefficient was designed for the previous rate.
-    invalidateCoefficientCaches();
+    k.closeMikingShelf =
+        ShelfAngle::of(fullAngle(2.0 * pi * 680.0, fs)).highShelf(0.7079457843841379, 1.4125375446227544);
+    k.highShelfAngle = ShelfAngle::of(fullAngle(2.0 * pi * 3350.0, fs));
 }
 
 void dspVXOstrine::instanceResetUserInterface()
@@ -94,118 +90,184 @@ void dspVXOstrine::instanceResetUserInterface()
 
 void dspVXOstrine::instanceClear()
 {
-    for (auto* r : {&phaseRamp, &pathTwoRamp, &plainRamp})
-        r->clear();
-    for (auto* s : {&outputSmoother, &driveSmoother, &presenceSmoother, &highSmoother, &mixSmoother})
-        s->clear();
-    for (auto* s : {&toneShelfSection, &toneHighPassSection, &lowDriveSection, &brightSection,
-                    &vintageSection, &closeMikingSection, &highSection})
-        s->clear();
-    toneNotchSection.clear();
-    presencePeak.clear();
-    clipper.clear();
-    speaker.clear();
+    state = {};
 }
 
-void dspVXOstrine::invalidateCoefficientCaches()
+dspVXOstrine::Block<double> dspVXOstrine::blockValues() const
 {
-    presenceCache.invalidate();
-    driveCache.invalidate();
-    highCache.invalidate();
-}
-
-void dspVXOstrine::compute(int count, double** inputs, double** outputs)
-{
+    // One row of the presence table: start and end frequency with clean off and on, and the
+    // bandwidth span with clean off.
+    struct PresenceRow
+    {
+        double start, end, cleanStart, cleanEnd, span;
+    };
     static constexpr PresenceRow presenceRows[4] = {{540.0, 4500.0, 667.0, 9000.0, 11485.0},
                                                     {423.0, 3120.0, 456.0, 5681.0, 11985.0},
                                                     {374.0, 3107.0, 482.0, 6347.0, 8785.0},
                                                     {752.0, 5400.0, 353.0, 9344.0, 14585.0}};
-    const double* in = inputs[0];
-    double* out = outputs[0];
+    const auto& k = constants;
 
     // Switches: a value truncated towards zero that is not 0 counts as on.
-    const auto on = [](double control) { return std::trunc(control) != 0.0; };
-    const bool clean = on(cleanAmp);
-    const bool cleanTrim = cleanAmp >= 1.0;
+    const auto on = [](double control) { return std::trunc(control) != 0.0 ? 1.0 : 0.0; };
+    const bool clean = on(cleanAmp) != 0.0;
     const int row = (midBoostI == 1.0 && midBoostII == 0.0)   ? 0
                     : (midBoostII == 1.0 && midBoostI == 0.0) ? 1
                     : (midBoostI == 1.0 && midBoostII == 1.0) ? 2
                                                               : 3;
-    const bool mb = midBoostI == 1.0;
-    const bool lowDriveOn = on(lowDrive);
-    const bool brightOn = on(brightSwitch);
-    const bool vintageOn = on(vintageTube);
-    const bool closeMikingOn = on(closeMiking);
-    const CrossoverCoefficients& speakerCoefficients = on(speakerEdge) ? speakerEdgeOn : speakerEdgeOff;
-
     const PresenceRow& presence = presenceRows[row];
     const double presenceStart = clean ? presence.cleanStart : presence.start;
-    const double presenceSpan = (clean ? presence.cleanEnd : presence.end) - presenceStart;
-    const double presenceCurve = clean ? 21.0 : 25.0;
 
-    const double phaseTarget = 1.0 - phase;
-    const double pathTwoTarget = sideSelector >= 2.0 ? 1.0 : 0.0;
-    const double plainTarget = sideSelector >= 1.0 ? 1.0 : 0.0;
-    const double outputIn = sigma * (output * output);
-    const double driveIn = sigma * (-40.0 * (1.0 - std::sqrt(amplifierDrive)));
-    const double presenceIn = sigma * presenceDrive;
-    const double highIn = sigma * (-36.0 * (1.0 - high));
-    const double mixIn = sigma * mix;
-
-    for (int i = 0; i < count; ++i)
-    {
-        if (!coefficientCacheEnabled)
-            invalidateCoefficientCaches();
-
-        const double r = phaseRamp.next(phaseTarget, phaseStep);
-        const double os = outputSmoother.next(outputIn, retain);
-        const double as = driveSmoother.next(driveIn, retain);
-        const double ps = presenceSmoother.next(presenceIn, retain);
-        const double S = pathTwoRamp.next(pathTwoTarget, toneStep);
-        const double R = plainRamp.next(plainTarget, toneStep);
-        const double hs = highSmoother.next(highIn, retain);
-        const double ms = mixSmoother.next(mixIn, retain);
-
-        const double x = in[i];
-        const double N = x * 0.011091748152624011;
-
-        // Tone selector: path 2, the plain signal or path 0, crossed over linearly.
-        const double pathTwo = toneNotchSection.process(toneShelfSection.process(N, toneShelf), toneNotch);
-        const double pathZero = toneHighPassSection.process(N, toneHighPass);
-        double v = S * pathTwo + (1.0 - S) * ((1.0 - R) * pathZero + R * N);
-
-        const double I = ps * (ps * ps);
-        const double f0 = presenceSpan * I + presenceStart;
-        const double bandwidth = clean ? I * 31660.0 + 18340.0 : I * presence.span + 7015.0;
-        const double gainDb = ps * ps * presenceCurve + (mb ? 3.0 * ps : 0.0) + 21.0;
-        v = presencePeak.process(
-            v,
-            presenceCache.get([&] { return designMovingPeak(f0, bandwidth, gainDb, piOverFs, twoPiOverFs); },
-                              f0, bandwidth, gainDb));
-        if (cleanTrim)
-            v *= 0.19952623149688797;
-
-        const double lowCut = lowDriveSection.process(v, lowDriveShelf);
-        v = (lowDriveOn ? v : lowCut) * 100.0;
-
-        const auto& drv = driveCache.get(
-            [&] {
-                return DriveCoefficients{brightShelfAngle.lowShelfDb(as), std::pow(10.0, 0.05 * as)};
-            },
-            as);
-        const double brightened = brightSection.process(v, drv.brightShelf);
-        v = brightOn ? brightened : v * drv.flatGain;
-
-        v = clipper.process(v);
-        const double tube = vintageSection.process(v, vintageLowPass);
-        v = vintageOn ? tube : v * 0.06309573444801933;
-
-        v = speaker.process(v, speakerCoefficients);
-        const double miked = closeMikingSection.process(v, closeMikingShelf);
-        v = closeMikingOn ? miked : v;
-        v = highSection.process(v, highCache.get([&] { return highShelfAngle.highShelfDb(hs); }, hs));
-
-        const double wet = v * ms * os * 63.09573444801931;
-        out[i] = (phasedWet(wet, r) + (1.0 - ms) * (x * 3.9810717055349722)) * 0.251188643150958;
-    }
+    return {1.0 - phase,
+            sideSelector >= 2.0 ? 1.0 : 0.0,
+            sideSelector >= 1.0 ? 1.0 : 0.0,
+            k.sigma * (output * output),
+            k.sigma * (-40.0 * (1.0 - std::sqrt(amplifierDrive))),
+            k.sigma * presenceDrive,
+            k.sigma * (-36.0 * (1.0 - high)),
+            k.sigma * mix,
+            presenceStart,
+            (clean ? presence.cleanEnd : presence.end) - presenceStart,
+            clean ? 18340.0 : 7015.0,
+            clean ? 31660.0 : presence.span,
+            clean ? 21.0 : 25.0,
+            midBoostI == 1.0 ? 3.0 : 0.0,
+            cleanAmp >= 1.0 ? 0.19952623149688797 : 1.0,
+            on(lowDrive),
+            on(brightSwitch),
+            on(vintageTube),
+            on(speakerEdge),
+            on(closeMiking)};
 }
+
+template <typename V>
+PeakCoefficients<V> dspVXOstrine::designPresence(const V& ps, const Block<V>& b, const Constants& k)
+{
+    const V I = ps * (ps * ps);
+    const V f0 = b.presenceSpan * I + b.presenceStart;
+    const V bandwidth = I * b.bandwidthSpread + b.bandwidthBase;
+    const V gainDb = ps * ps * b.presenceCurve + b.midBoost * ps + 21.0;
+    return designMovingPeak(f0, bandwidth, gainDb, k.piOverFs);
+}
+
+// The bright low shelf at 2600 Hz with gain as, A = 10^(0.025·as), and the flat gain
+// 10^(0.05·as) = A².
+template <typename V>
+dspVXOstrine::DriveCoefficients<V> dspVXOstrine::designDrive(const V& as, const Constants& k)
+{
+    const V A = shelfAmplitude(as);
+    return {k.brightShelfAngle.lowShelf(A), A * A};
+}
+
+// The treble high shelf at 3350 Hz with gain hs.
+template <typename V> FirstOrderCoefficients<V> dspVXOstrine::designHigh(const V& hs, const Constants& k)
+{
+    return k.highShelfAngle.highShelf(shelfAmplitude(hs));
+}
+
+template <typename V>
+dspVXOstrine::Smoothed<V> dspVXOstrine::advance(Smoothers<V>& s, const Block<V>& b, const Constants& k)
+{
+    const double retain = k.retain;
+    return {s.phase.next(b.phaseTarget, k.phaseStep),
+            s.output.next(b.outputIn, retain),
+            s.drive.next(b.driveIn, retain),
+            s.presence.next(b.presenceIn, retain),
+            s.pathTwo.next(b.pathTwoTarget, k.toneStep),
+            s.plain.next(b.plainTarget, k.toneStep),
+            s.high.next(b.highIn, retain),
+            s.mix.next(b.mixIn, retain)};
+}
+
+template <typename V>
+void dspVXOstrine::run(State<V>& s, const Block<V>& b, const Constants& k, bool designEverySample,
+                       Lanes::Channels<V> channels, int count)
+{
+    const double retain = k.retain;
+    const auto lowDriveOn = b.lowDriveOn != 0.0;
+    const auto brightOn = b.brightOn != 0.0;
+    const auto vintageOn = b.vintageOn != 0.0;
+    const auto closeMikingOn = b.closeMikingOn != 0.0;
+    const auto speakerEdge =
+        CrossoverCoefficients<V>::select(b.speakerEdgeOn != 0.0, k.speakerEdgeOn, k.speakerEdgeOff);
+    auto& smoothers = s.smoothers;
+
+    // A smoother at its fixed point keeps its value for the whole block, and so does every design
+    // made from it: such designs are made once, here.
+    const auto moves = [&](bool settled) { return designEverySample || !settled; };
+    const bool presenceMoves = moves(smoothers.presence.settled(b.presenceIn, retain));
+    const bool driveMoves = moves(smoothers.drive.settled(b.driveIn, retain));
+    const bool highMoves = moves(smoothers.high.settled(b.highIn, retain));
+    const auto& sm = smoothers;
+    const bool restMoves = !(sm.output.settled(b.outputIn, retain) && sm.mix.settled(b.mixIn, retain) &&
+                             Lanes::all(sm.phase.current() == b.phaseTarget) &&
+                             Lanes::all(sm.pathTwo.current() == b.pathTwoTarget) &&
+                             Lanes::all(sm.plain.current() == b.plainTarget));
+    const bool anyMoves = presenceMoves || driveMoves || highMoves || restMoves;
+
+    const Smoothed<V> now{sm.phase.current(),    sm.output.current(),  sm.drive.current(),
+                          sm.presence.current(), sm.pathTwo.current(), sm.plain.current(),
+                          sm.high.current(),     sm.mix.current()};
+    const Designs<V> held{designPresence(now.ps, b, k), designDrive(now.as, k), designHigh(now.hs, k)};
+    SampleLoops::ChunkControls<SampleControls<V>> controls(anyMoves);
+    controls[0] = {now, held};
+
+    // Advances the smoothers and ramps and makes the designs that move, for every sample; the
+    // others hold.
+    const SampleLoops::Stage smoothing{smoothers, [&](Smoothers<V>& st, const V& x, int i)
+                                       {
+                                           auto& [m, d] = controls[i];
+                                           m = advance(st, b, k);
+                                           d.presence =
+                                               presenceMoves ? designPresence(m.ps, b, k) : held.presence;
+                                           d.drive = driveMoves ? designDrive(m.as, k) : held.drive;
+                                           d.high = highMoves ? designHigh(m.hs, k) : held.high;
+                                           return x;
+                                       }};
+    const SampleLoops::Stage toneToDrive{
+        s.toneToDrive, [&](ToneToDrive<V>& st, const V& x, int i)
+        {
+            const auto& [m, d] = controls[i];
+            const V N = x * 0.011091748152624011;
+
+            // Tone selector: path 2, the plain signal or path 0, crossed over linearly.
+            const V pathTwo = st.toneNotch.process(st.toneShelf.process(N, k.toneShelf), k.toneNotch);
+            const V pathZero = st.toneHighPass.process(N, k.toneHighPass);
+            V v = m.S * pathTwo + (1.0 - m.S) * ((1.0 - m.R) * pathZero + m.R * N);
+
+            v = st.presence.process(v, d.presence) * b.cleanTrim;
+            const V lowCut = st.lowDrive.process(v, k.lowDriveShelf);
+            v = Lanes::select(lowDriveOn, v, lowCut) * 100.0;
+
+            const V brightened = st.bright.process(v, d.drive.brightShelf);
+            return Lanes::select(brightOn, brightened, v * d.drive.flatGain);
+        }};
+    const SampleLoops::Stage clipper{s.clipper, [&](ClipperStage<V>& st, const V& v, int)
+                                     {
+                                         const V clipped = st.clipper.process(v);
+                                         const V tube = st.vintage.process(clipped, k.vintageLowPass);
+                                         return Lanes::select(vintageOn, tube, clipped * 0.06309573444801933);
+                                     }};
+    const SampleLoops::Stage speakerAndOutput{
+        s.speaker, [&](Speaker<V>& st, const V& in, int i)
+        {
+            const auto& [m, d] = controls[i];
+            V v = st.crossover.process(in, speakerEdge);
+            const V miked = st.closeMiking.process(v, k.closeMikingShelf);
+            v = st.highShelf.process(Lanes::select(closeMikingOn, miked, v), d.high);
+
+            const V x = channels.read(i);
+            const V wet = v * m.ms * m.os * 63.09573444801931;
+            return (phasedWet(wet, m.r) + (1.0 - m.ms) * (x * 3.9810717055349722)) * 0.251188643150958;
+        }};
+
+    if (anyMoves)
+        SampleLoops::stageByStage(channels, count, smoothing, toneToDrive, clipper, speakerAndOutput);
+    else
+        // Every control at rest: nothing but the signal moves.
+        SampleLoops::stageByStage(channels, count, toneToDrive, clipper, speakerAndOutput);
+}
+
+template void dspVXOstrine::run(State<double>&, const Block<double>&, const Constants&, bool,
+                                Lanes::Channels<double>, int);
+template void dspVXOstrine::run(State<TwoLanes>&, const Block<TwoLanes>&, const Constants&, bool,
+                                Lanes::Channels<TwoLanes>, int);

@@ -1,5 +1,5 @@
-// Cost of the amp units at 48 kHz: settled controls (with and without the coefficient cache),
-// controls moving every block, and the decaying tail after a loud signal.
+// Cost of the amp units at 48 kHz: settled controls (with the designs made once per block, and
+// every sample), controls moving every block, and the decaying tail after a loud signal.
 #include "MapUI.h"
 #include "PerSampleCounters.h"
 #include "dspVXKrx1.h"
@@ -26,7 +26,7 @@ constexpr int rate = 48000;
 enum class Scenario
 {
     settled,
-    settledWithoutCache,
+    settledDesigningEverySample,
     moving,
     tail,
     tailFlushingDenormals
@@ -130,7 +130,7 @@ template <typename Unit, Scenario scenario> void unitBenchmark(benchmark::State&
     Rig<Unit> rig(blockSize);
     const auto settings = playingSettings<Unit>();
     rig.set(settings);
-    rig.unit.setCoefficientCacheEnabled(scenario != Scenario::settledWithoutCache);
+    rig.unit.setSettledDesignsReused(scenario != Scenario::settledDesigningEverySample);
     // Two seconds settle every smoother bit for bit.
     rig.processFor(2.0, 1.0);
 
@@ -165,8 +165,8 @@ template <typename Unit, Scenario scenario> void unitBenchmark(benchmark::State&
 
 #define VENTREX_UNIT_BENCHMARKS(Unit)                                                                        \
     BENCHMARK(unitBenchmark<Unit, Scenario::settled>)->Name(#Unit "/settled")->Arg(64)->Arg(512)->Arg(4096); \
-    BENCHMARK(unitBenchmark<Unit, Scenario::settledWithoutCache>)                                            \
-        ->Name(#Unit "/settled_no_cache")                                                                    \
+    BENCHMARK(unitBenchmark<Unit, Scenario::settledDesigningEverySample>)                                    \
+        ->Name(#Unit "/settled_design_every_sample")                                                         \
         ->Arg(64)                                                                                            \
         ->Arg(512)                                                                                           \
         ->Arg(4096);                                                                                         \

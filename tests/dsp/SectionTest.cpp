@@ -1,6 +1,5 @@
 #include "AntialiasedClipper.h"
 #include "ButterworthLowPass.h"
-#include "CoefficientCache.h"
 #include "ControlSmoother.h"
 #include "CookbookLowPass.h"
 #include "DesignAngle.h"
@@ -29,11 +28,12 @@ using Response = std::function<std::complex<double>(double)>;
 // A section under test: a fresh instance runs the whole signal.
 using SectionRun = std::function<std::vector<double>(const std::vector<double>&)>;
 
-template <typename Section, typename Coefficients> SectionRun runOf(Coefficients coefficients)
+template <template <typename> class Section, typename Coefficients>
+SectionRun runOf(Coefficients coefficients)
 {
     return [coefficients](const std::vector<double>& input)
     {
-        Section section;
+        Section<double> section;
         std::vector<double> output;
         output.reserve(input.size());
         for (double x : input)
@@ -60,27 +60,37 @@ ShelfAngle angleAt(double f)
     return ShelfAngle::of(2.0 * pi * f / fs);
 }
 
+FirstOrderCoefficients<double> lowShelfAt(double f, double gainDb)
+{
+    return angleAt(f).lowShelf(shelfAmplitude(gainDb));
+}
+
+FirstOrderCoefficients<double> highShelfAt(double f, double gainDb)
+{
+    return angleAt(f).highShelf(shelfAmplitude(gainDb));
+}
+
 std::vector<ResponseCase> responseCases()
 {
     const double K1000 = 1.0 / std::tan(pi * 1000.0 / fs);
     const double T1000 = std::tan(pi * 1000.0 / fs);
     const double w5550 = 2.0 * pi * 5550.0 / fs;
     return {
-        {"low-pass from K", runOf<FirstOrderSection>(FirstOrderCoefficients::lowPassK(K1000, 0.5)),
+        {"low-pass from K", runOf<FirstOrderSection>(FirstOrderCoefficients<double>::lowPassK(K1000, 0.5)),
          [](double f) { return Prototype::lowPass(f, 1000.0, 0.5, fs); }, 1000.0},
-        {"low-pass from T", runOf<FirstOrderSection>(FirstOrderCoefficients::lowPassT(T1000, 2.0)),
+        {"low-pass from T", runOf<FirstOrderSection>(FirstOrderCoefficients<double>::lowPassT(T1000, 2.0)),
          [](double f) { return Prototype::lowPass(f, 1000.0, 2.0, fs); }, 1000.0},
-        {"high-pass from K", runOf<FirstOrderSection>(FirstOrderCoefficients::highPassK(K1000, 0.25)),
+        {"high-pass from K", runOf<FirstOrderSection>(FirstOrderCoefficients<double>::highPassK(K1000, 0.25)),
          [](double f) { return Prototype::highPass(f, 1000.0, 0.25, fs); }, 1000.0},
-        {"high-pass from T", runOf<FirstOrderSection>(FirstOrderCoefficients::highPassT(T1000, 1.0)),
+        {"high-pass from T", runOf<FirstOrderSection>(FirstOrderCoefficients<double>::highPassT(T1000, 1.0)),
          [](double f) { return Prototype::highPass(f, 1000.0, 1.0, fs); }, 1000.0},
-        {"low shelf -20 dB", runOf<FirstOrderSection>(angleAt(300.0).lowShelfDb(-20.0)),
+        {"low shelf -20 dB", runOf<FirstOrderSection>(lowShelfAt(300.0, -20.0)),
          [](double f) { return Prototype::lowShelf(f, 300.0, -20.0, fs); }, 300.0},
-        {"low shelf +9 dB", runOf<FirstOrderSection>(angleAt(227.0).lowShelfDb(9.0)),
+        {"low shelf +9 dB", runOf<FirstOrderSection>(lowShelfAt(227.0, 9.0)),
          [](double f) { return Prototype::lowShelf(f, 227.0, 9.0, fs); }, 227.0},
-        {"high shelf -6 dB", runOf<FirstOrderSection>(angleAt(680.0).highShelfDb(-6.0)),
+        {"high shelf -6 dB", runOf<FirstOrderSection>(highShelfAt(680.0, -6.0)),
          [](double f) { return Prototype::highShelf(f, 680.0, -6.0, fs); }, 680.0},
-        {"high shelf +15 dB", runOf<FirstOrderSection>(angleAt(1875.0).highShelfDb(15.0)),
+        {"high shelf +15 dB", runOf<FirstOrderSection>(highShelfAt(1875.0, 15.0)),
          [](double f) { return Prototype::highShelf(f, 1875.0, 15.0, fs); }, 1875.0},
         {"peak plus 12 dB", runOf<PeakSection>(peakAt(1000.0, 500.0).at(12.0)),
          [](double f) { return Prototype::peak(f, 1000.0, 500.0, 12.0, fs); }, 1000.0},
@@ -89,7 +99,8 @@ std::vector<ResponseCase> responseCases()
         {"peak +24 dB wide", runOf<PeakSection>(peakAt(690.0, 10000.0).at(24.0)),
          [](double f) { return Prototype::peak(f, 690.0, 10000.0, 24.0, fs); }, 690.0},
         {"fixed mid cut",
-         runOf<PeakSection>(PeakCoefficients::fixed(pi * 813.0, 6126.105674500097, 25833.573425706873, fs)),
+         runOf<PeakSection>(
+             PeakCoefficients<double>::fixed(pi * 813.0, 6126.105674500097, 25833.573425706873, fs)),
          [](double f) { return Prototype::peak(f, 813.0, 1950.0, -12.5, fs); }, 813.0},
         {"Butterworth +20 dB",
          runOf<ButterworthLowPass>(ButterworthCoefficients::design(1.0 / std::tan(pi * 2500.0 / fs), 10.0)),
@@ -100,7 +111,7 @@ std::vector<ResponseCase> responseCases()
              CookbookLowPassCoefficients::design(std::cos(w5550), std::sin(w5550) / (2.0 * 1.454))),
          [](double f) { return Prototype::secondOrderLowPass(f, 5550.0, 1.454, 1.0, fs); }, 5550.0},
         {"crossover 4340 Hz",
-         runOf<ThirdOrderCrossover>(CrossoverCoefficients::design(std::tan(pi * 4340.0 / fs))),
+         runOf<ThirdOrderCrossover>(CrossoverCoefficients<double>::design(std::tan(pi * 4340.0 / fs))),
          [](double f) { return Prototype::crossover(f, 4340.0, fs); }, 4340.0},
     };
 }
@@ -145,11 +156,11 @@ TEST(SectionEnds, ShelvesAndPeaksHitTheirStatedGains)
     const auto dc = [](const SectionRun& run) { return steadySineResponse(run, 0.0, fs).real(); };
     const auto nyquist = [](const SectionRun& run) { return steadySineResponse(run, fs / 2.0, fs).real(); };
 
-    const auto lowShelf = runOf<FirstOrderSection>(angleAt(300.0).lowShelfDb(-20.0));
+    const auto lowShelf = runOf<FirstOrderSection>(lowShelfAt(300.0, -20.0));
     EXPECT_NEAR(dc(lowShelf), 0.1, 1e-12);
     EXPECT_NEAR(nyquist(lowShelf), 1.0, 1e-12);
 
-    const auto highShelf = runOf<FirstOrderSection>(angleAt(680.0).highShelfDb(-6.0));
+    const auto highShelf = runOf<FirstOrderSection>(highShelfAt(680.0, -6.0));
     EXPECT_NEAR(dc(highShelf), 1.0, 1e-12);
     EXPECT_NEAR(nyquist(highShelf), std::pow(10.0, -6.0 / 20.0), 1e-12);
 
@@ -163,7 +174,7 @@ TEST(SectionEnds, ShelvesAndPeaksHitTheirStatedGains)
 
 TEST(PeakSectionTest, ZeroGainPassesTheSignal)
 {
-    PeakSection peak;
+    PeakSection<double> peak;
     const auto coefficients = peakAt(53.0, 275.0).at(0.0);
     for (const double x : whiteNoise(4096, 1.0))
         ASSERT_NEAR(peak.process(x, coefficients), x, 1e-12);
@@ -171,7 +182,7 @@ TEST(PeakSectionTest, ZeroGainPassesTheSignal)
 
 TEST(PeakSectionTest, FollowingGainScalesTheOutput)
 {
-    PeakSection plain, scaled;
+    PeakSection<double> plain, scaled;
     const auto coefficients = peakAt(2000.0, 17000.0).at(18.0);
     for (const double x : whiteNoise(4096, 1.0))
         ASSERT_NEAR(scaled.process(x, coefficients, 39.8), 39.8 * plain.process(x, coefficients), 1e-9);
@@ -179,12 +190,10 @@ TEST(PeakSectionTest, FollowingGainScalesTheOutput)
 
 TEST(ShelfOrPeakTest, BothSectionsRunSoEitherTakesOverWithCurrentMemories)
 {
-    const auto angle = angleAt(284.0);
-    const auto peakDesign = peakAt(53.0, 275.0);
-    ShelfOrPeak stage;
-    stage.setDesign(ShelfOrPeak::Shelf::low, angle, peakDesign);
-    FirstOrderSection shelfAlone;
-    PeakSection peakAlone;
+    const ShelfOrPeakDesign design{ShelfOrPeakDesign::Shelf::low, angleAt(284.0), peakAt(53.0, 275.0)};
+    ShelfOrPeak<double> stage;
+    FirstOrderSection<double> shelfAlone;
+    PeakSection<double> peakAlone;
 
     const auto input = whiteNoise(2000, 1.0);
     for (std::size_t n = 0; n < input.size(); ++n)
@@ -192,9 +201,36 @@ TEST(ShelfOrPeakTest, BothSectionsRunSoEitherTakesOverWithCurrentMemories)
         // The gain glides through zero while the selection flips every 500 samples.
         const double gainDb = 7.5 - 15.0 * static_cast<double>(n) / input.size();
         const bool peakSelected = (n / 500) % 2 == 0;
-        const double shelved = shelfAlone.process(input[n], angle.lowShelfDb(gainDb));
-        const double peaked = peakAlone.process(input[n], peakDesign.at(gainDb));
-        ASSERT_EQ(stage.process(input[n], gainDb, peakSelected), peakSelected ? peaked : shelved) << n;
+        const auto k = design.at(gainDb);
+        const double shelved = shelfAlone.process(input[n], k.shelf);
+        const double peaked = peakAlone.process(input[n], k.peak);
+        ASSERT_EQ(stage.process(input[n], k, peakSelected), peakSelected ? peaked : shelved) << n;
+    }
+}
+
+TEST(ShelfOrPeakTest, OneGainDesignsBothSectionsAsTheirOwnDesigns)
+{
+    // The shelf and the peak share one power of ten and one division; each still is the section its
+    // own design gives.
+    for (const auto kind : {ShelfOrPeakDesign::Shelf::low, ShelfOrPeakDesign::Shelf::high})
+    {
+        const ShelfOrPeakDesign design{kind, angleAt(1875.0), peakAt(5557.0, 10732.0)};
+        for (const double gainDb : {-20.0, -7.5, 0.0, 3.0, 15.0})
+        {
+            const auto k = design.at(gainDb);
+            const double A = shelfAmplitude(gainDb);
+            const auto shelf =
+                kind == ShelfOrPeakDesign::Shelf::low ? design.angle.lowShelf(A) : design.angle.highShelf(A);
+            const auto peak = design.peak.at(gainDb);
+            for (const auto& [actual, expected] : {std::pair{k.shelf.b0, shelf.b0},
+                                                   {k.shelf.b1, shelf.b1},
+                                                   {k.shelf.a1, shelf.a1},
+                                                   {k.peak.b0, peak.b0},
+                                                   {k.peak.b2, peak.b2},
+                                                   {k.peak.a1, peak.a1},
+                                                   {k.peak.a2, peak.a2}})
+                EXPECT_NEAR(actual, expected, 1e-15 * std::abs(expected) + 1e-300) << gainDb;
+        }
     }
 }
 
@@ -204,7 +240,7 @@ TEST(ControlSmootherTest, ReachesOneMinusOneOverEAfterItsTimeConstant)
     {
         const double sigma = 44.1 / rate;
         const double retain = 1.0 - 44.1 / rate;
-        ControlSmoother smoother;
+        ControlSmoother<double> smoother;
         const int timeConstant = static_cast<int>(std::lround(rate / 44.1));
         double y = 0.0;
         for (int n = 1; n <= timeConstant; ++n)
@@ -218,15 +254,15 @@ TEST(ControlSmootherTest, ReachesOneMinusOneOverEAfterItsTimeConstant)
 
 TEST(ControlSmootherTest, FollowsAtOnceWhereItsPoleWouldLeaveTheUnitInterval)
 {
-    EXPECT_EQ(ControlSmoother::weight(661.5, 48000.0), 661.5 / 48000.0);
-    EXPECT_EQ(ControlSmoother::retain(48000.0), 1.0 - 44.1 / 48000.0);
+    EXPECT_EQ(ControlSmoother<double>::weight(661.5, 48000.0), 661.5 / 48000.0);
+    EXPECT_EQ(ControlSmoother<double>::retain(48000.0), 1.0 - 44.1 / 48000.0);
     for (const double rate : {1.0, 20.0, 44.0})
     {
-        ControlSmoother smoother;
+        ControlSmoother<double> smoother;
         for (int n = 0; n < 50; ++n)
-            ASSERT_NEAR(
-                smoother.next(ControlSmoother::weight(44.1 * 0.7, rate), ControlSmoother::retain(rate)), 0.7,
-                1e-15)
+            ASSERT_NEAR(smoother.next(ControlSmoother<double>::weight(44.1 * 0.7, rate),
+                                      ControlSmoother<double>::retain(rate)),
+                        0.7, 1e-15)
                 << rate << " Hz sample " << n;
     }
 }
@@ -240,7 +276,7 @@ TEST(LinearRampTest, LandsExactlyOnItsTargetAndStays)
     };
     for (const auto [target, samplesToLand] : {Case{1.0, 100}, Case{0.005, 1}, Case{0.5, 50}})
     {
-        LinearRamp ramp;
+        LinearRamp<double> ramp;
         for (int n = 1; n < samplesToLand; ++n)
             ASSERT_LT(ramp.next(target, 0.01), target) << target << " sample " << n;
         EXPECT_EQ(ramp.next(target, 0.01), target) << target;
@@ -251,7 +287,7 @@ TEST(LinearRampTest, LandsExactlyOnItsTargetAndStays)
 
 TEST(LinearRampTest, FallsBackTowardsALowerTarget)
 {
-    LinearRamp ramp;
+    LinearRamp<double> ramp;
     for (int n = 0; n < 100; ++n)
         ramp.next(1.0, 0.01);
     ASSERT_EQ(ramp.current(), 1.0);
@@ -274,11 +310,11 @@ TEST(AntialiasedClipperTest, ConstantInputsSettleOnTheClippedLevel)
         double scaledInput;
         double expected;
     };
-    const double P = AntialiasedClipper::inputGain;
+    const double P = AntialiasedClipper<double>::inputGain;
     for (const auto [scaled, expected] :
          {Case{0.5, 0.5}, Case{-0.5, -0.5}, Case{10.0, 1.0}, Case{-10.0, -1.0}})
     {
-        AntialiasedClipper clipper;
+        AntialiasedClipper<double> clipper;
         for (int n = 0; n < 2; ++n)
             clipper.process(scaled / P);
         for (int n = 2; n < 10; ++n)
@@ -288,7 +324,7 @@ TEST(AntialiasedClipperTest, ConstantInputsSettleOnTheClippedLevel)
 
 TEST(AntialiasedClipperTest, InsideTheLinearRangeDelaysAndScales)
 {
-    const double P = AntialiasedClipper::inputGain;
+    const double P = AntialiasedClipper<double>::inputGain;
     struct Case
     {
         const char* name;
@@ -300,7 +336,7 @@ TEST(AntialiasedClipperTest, InsideTheLinearRangeDelaysAndScales)
     };
     for (const auto& c : cases)
     {
-        AntialiasedClipper clipper;
+        AntialiasedClipper<double> clipper;
         double x1 = 0.0, x2 = 0.0;
         for (int n = 0; n < 2000; ++n)
         {
@@ -315,7 +351,7 @@ TEST(AntialiasedClipperTest, InsideTheLinearRangeDelaysAndScales)
 
 TEST(AntialiasedClipperTest, NeverLeavesTheClipRangeAndIsOdd)
 {
-    AntialiasedClipper positive, negative;
+    AntialiasedClipper<double> positive, negative;
     for (const double x : whiteNoise(20000, 50.0))
     {
         const double y = positive.process(x);
@@ -336,33 +372,6 @@ TEST(OutputLawTest, PhaseRampTurnsTheWetSignalOver)
         EXPECT_NEAR(phasedWet(0.8, r), 0.8 * factor, 1e-15) << r;
     EXPECT_EQ(phasedWet(0.8, 1.0), 0.8);
     EXPECT_EQ(phasedWet(0.8, 0.0), -0.8);
-}
-
-TEST(CoefficientCacheTest, DesignsAgainOnlyWhenAKeyChangesBitForBit)
-{
-    CoefficientCache<double, 2> cache;
-    int designs = 0;
-    const auto get = [&](double a, double b)
-    {
-        return cache.get(
-            [&]
-            {
-                ++designs;
-                return a + b;
-            },
-            a, b);
-    };
-    EXPECT_EQ(get(1.0, 2.0), 3.0);
-    EXPECT_EQ(get(1.0, 2.0), 3.0);
-    EXPECT_EQ(designs, 1);
-    get(1.0, std::nextafter(2.0, 3.0));
-    EXPECT_EQ(designs, 2);
-    get(0.0, 0.0);
-    get(-0.0, 0.0);
-    EXPECT_EQ(designs, 4);
-    cache.invalidate();
-    get(-0.0, 0.0);
-    EXPECT_EQ(designs, 5);
 }
 
 TEST(DesignAngleTest, LimitsOnlyAngleAboveTheLimit)

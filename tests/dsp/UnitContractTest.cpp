@@ -222,7 +222,7 @@ TYPED_TEST(UnitContract, SilenceInGivesExactlySilenceOut)
     }
 }
 
-TYPED_TEST(UnitContract, CoefficientCacheChangesNoBit)
+TYPED_TEST(UnitContract, DesigningOncePerSettledBlockChangesNoBit)
 {
     // Controls move, settle completely, the rate changes under the settled unit, then they move
     // and settle again.
@@ -235,7 +235,7 @@ TYPED_TEST(UnitContract, CoefficientCacheChangesNoBit)
     const Step steps[] = {{300, true, 0},       {300, true, 0}, {100, true, 0},    {60000, false, 0},
                           {2000, false, 96000}, {256, true, 0}, {90000, false, 0}, {1000, false, 44100}};
     UnitRig<TypeParam> cached(48000), recomputed(48000);
-    recomputed.unit.setCoefficientCacheEnabled(false);
+    recomputed.unit.setSettledDesignsReused(false);
     std::mt19937 generator(3);
     int index = 0;
     for (const auto& step : steps)
