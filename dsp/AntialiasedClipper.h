@@ -35,19 +35,17 @@ public:
     }
 
 private:
-    static V absolute(const V& u) noexcept { return Lanes::select(u < 0.0, -u, u); }
-
     // First and second antiderivatives of the clip; beyond the clip u·sgn(u) is |u|.
     static V F1(const V& u) noexcept
     {
-        const V magnitude = absolute(u);
+        const V magnitude = Lanes::abs(u);
         return Lanes::select(magnitude <= 1.0, u * u / 2.0, magnitude - 0.5);
     }
     static V F2(const V& u) noexcept
     {
-        const V outside = u * u / 2.0 - 0.16666666666666666;
-        return Lanes::select(absolute(u) <= 1.0, u * u * u * (1.0 / 3.0),
-                             Lanes::select(u < 0.0, -outside, outside));
+        // Beyond the clip u²/2 − 1/6 is positive: sgn(u) only gives it u's sign.
+        return Lanes::select(Lanes::abs(u) <= 1.0, u * u * u * (1.0 / 3.0),
+                             Lanes::copySign(u * u / 2.0 - 0.16666666666666666, u));
     }
 
     // Close inputs would divide by almost nothing: the clip of the midpoint stands in.
@@ -56,8 +54,7 @@ private:
     {
         const V squared = difference * difference;
         const V midpoint = (a + twiceB) * (1.0 / 3.0);
-        const V clipped =
-            Lanes::select(midpoint < -1.0, V(-1.0), Lanes::select(midpoint > 1.0, V(1.0), midpoint));
+        const V clipped = Lanes::min(Lanes::max(midpoint, V(-1.0)), V(1.0));
         return Lanes::select(squared <= 0.001, 0.5 * clipped, (a * (F1a - F1b) + F2b - F2a) / squared);
     }
 

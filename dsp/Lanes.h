@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -56,6 +57,43 @@ inline TwoLanes sqrt(const TwoLanes& x)
     return xsimd::sqrt(x);
 }
 
+inline double abs(double x)
+{
+    return std::fabs(x);
+}
+inline TwoLanes abs(const TwoLanes& x)
+{
+    return xsimd::abs(x);
+}
+
+// The magnitude of x with the sign of y.
+inline double copySign(double x, double y)
+{
+    return std::copysign(x, y);
+}
+inline TwoLanes copySign(const TwoLanes& x, const TwoLanes& y)
+{
+    return xsimd::copysign(x, y);
+}
+
+// a unless b is greater (or either is NaN): the rule of the processor's own min and max.
+inline double max(double a, double b)
+{
+    return a > b ? a : b;
+}
+inline TwoLanes max(const TwoLanes& a, const TwoLanes& b)
+{
+    return xsimd::max(a, b);
+}
+inline double min(double a, double b)
+{
+    return a < b ? a : b;
+}
+inline TwoLanes min(const TwoLanes& a, const TwoLanes& b)
+{
+    return xsimd::min(a, b);
+}
+
 template <typename Function> double perLane(Function&& f, double x)
 {
     return f(x);
@@ -75,40 +113,78 @@ template <typename V> V tan(const V& x)
 }
 
 // A struct made of doubles only (state, block values) and the same struct over TwoLanes: lane 0
-// holds the first channel's struct, lane 1 the second's.
+// holds the first channel's struct, lane 1 the second's. The structs are copied through their
+// bytes, two doubles at a time.
 template <template <typename> class Struct> constexpr std::size_t doublesIn()
 {
     constexpr std::size_t count = sizeof(Struct<double>) / sizeof(double);
     static_assert(sizeof(Struct<double>) == count * sizeof(double), "only doubles, no padding");
     static_assert(sizeof(Struct<TwoLanes>) == count * sizeof(TwoLanes), "only lanes, no padding");
+    static_assert(std::is_trivially_copyable_v<Struct<double>> &&
+                  std::is_trivially_copyable_v<Struct<TwoLanes>>);
     return count;
 }
 
+namespace Bytes
+{
+inline TwoLanes loadPair(const unsigned char* from)
+{
+    double pair[2];
+    std::memcpy(pair, from, sizeof pair);
+    return TwoLanes::load_unaligned(pair);
+}
+inline void storePair(unsigned char* to, const TwoLanes& lanes)
+{
+    double pair[2];
+    lanes.store_unaligned(pair);
+    std::memcpy(to, pair, sizeof pair);
+}
+} // namespace Bytes
+
 template <template <typename> class Struct>
-Struct<TwoLanes> gather(const Struct<double>& first, const Struct<double>& second)
+void gather(Struct<TwoLanes>& lanes, const Struct<double>& first, const Struct<double>& second)
 {
     constexpr auto count = doublesIn<Struct>();
-    const auto a = std::bit_cast<std::array<double, count>>(first);
-    const auto b = std::bit_cast<std::array<double, count>>(second);
-    std::array<TwoLanes, count> lanes;
-    for (std::size_t i = 0; i < count; ++i)
-        lanes[i] = TwoLanes{a[i], b[i]};
-    return std::bit_cast<Struct<TwoLanes>>(lanes);
+    const auto* a = reinterpret_cast<const unsigned char*>(&first);
+    const auto* b = reinterpret_cast<const unsigned char*>(&second);
+    auto* out = reinterpret_cast<unsigned char*>(&lanes);
+    std::size_t i = 0;
+    for (; i + 1 < count; i += 2)
+    {
+        const auto pairOfFirst = Bytes::loadPair(a + i * sizeof(double));
+        const auto pairOfSecond = Bytes::loadPair(b + i * sizeof(double));
+        Bytes::storePair(out + i * sizeof(TwoLanes), xsimd::zip_lo(pairOfFirst, pairOfSecond));
+        Bytes::storePair(out + (i + 1) * sizeof(TwoLanes), xsimd::zip_hi(pairOfFirst, pairOfSecond));
+    }
+    if (i < count)
+    {
+        double last[2];
+        std::memcpy(&last[0], a + i * sizeof(double), sizeof(double));
+        std::memcpy(&last[1], b + i * sizeof(double), sizeof(double));
+        std::memcpy(out + i * sizeof(TwoLanes), last, sizeof last);
+    }
 }
 
 template <template <typename> class Struct>
 void scatter(const Struct<TwoLanes>& lanes, Struct<double>& first, Struct<double>& second)
 {
     constexpr auto count = doublesIn<Struct>();
-    const auto both = std::bit_cast<std::array<TwoLanes, count>>(lanes);
-    std::array<double, count> a, b;
-    for (std::size_t i = 0; i < count; ++i)
+    const auto* in = reinterpret_cast<const unsigned char*>(&lanes);
+    auto* a = reinterpret_cast<unsigned char*>(&first);
+    auto* b = reinterpret_cast<unsigned char*>(&second);
+    std::size_t i = 0;
+    for (; i + 1 < count; i += 2)
     {
-        a[i] = both[i].get(0);
-        b[i] = both[i].get(1);
+        const auto lane = Bytes::loadPair(in + i * sizeof(TwoLanes));
+        const auto next = Bytes::loadPair(in + (i + 1) * sizeof(TwoLanes));
+        Bytes::storePair(a + i * sizeof(double), xsimd::zip_lo(lane, next));
+        Bytes::storePair(b + i * sizeof(double), xsimd::zip_hi(lane, next));
     }
-    first = std::bit_cast<Struct<double>>(a);
-    second = std::bit_cast<Struct<double>>(b);
+    if (i < count)
+    {
+        std::memcpy(a + i * sizeof(double), in + i * sizeof(TwoLanes), sizeof(double));
+        std::memcpy(b + i * sizeof(double), in + i * sizeof(TwoLanes) + sizeof(double), sizeof(double));
+    }
 }
 
 // Reads and writes sample i of one channel, or of two channels at once.

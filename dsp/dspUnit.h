@@ -28,7 +28,7 @@ public:
         if (count <= 0)
             return;
         auto& unit = static_cast<Unit&>(*this);
-        Unit::run(unit.state, unit.blockValues(), unit.constants, !settledDesignsReused,
+        Unit::run(unit.state, unit.blockValues(), unit.constants, settledDesignsReused == 0,
                   Lanes::Channels<double>{inputs[0], outputs[0]}, count);
     }
 
@@ -45,19 +45,23 @@ public:
             second.compute(count, inputs + 1, outputs + 1);
             return;
         }
-        auto state = Lanes::gather<Unit::template State>(first.state, second.state);
-        Unit::run(state, Lanes::gather<Unit::template Block>(first.blockValues(), second.blockValues()),
-                  first.constants, !(first.settledDesignsReused && second.settledDesignsReused),
+        typename Unit::template State<TwoLanes> state;
+        Lanes::gather(state, first.state, second.state);
+        typename Unit::template Block<TwoLanes> block;
+        Lanes::gather(block, first.blockValues(), second.blockValues());
+        Unit::run(state, block, first.constants,
+                  first.settledDesignsReused == 0 || second.settledDesignsReused == 0,
                   Lanes::Channels<TwoLanes>{{inputs[0], inputs[1]}, {outputs[0], outputs[1]}}, count);
-        Lanes::scatter<Unit::template State>(state, first.state, second.state);
+        Lanes::scatter(state, first.state, second.state);
     }
 
     // A design whose smoothed inputs sit at their fixed points is made once per block; off, every
     // design is made every sample. The output is the same bit for bit.
-    void setSettledDesignsReused(bool enabled) { settledDesignsReused = enabled; }
+    void setSettledDesignsReused(bool enabled) { settledDesignsReused = enabled ? 1 : 0; }
 
 protected:
-    // The rate as passed, unclamped.
+    // The rate as passed, unclamped. The switch is an int beside it so that the unit holds no
+    // padding, and so no stray bytes.
     int sampleRate = 0;
-    bool settledDesignsReused = true;
+    int settledDesignsReused = 1;
 };

@@ -50,7 +50,7 @@ void dspVXKrx1::instanceConstants(int rate)
     k.phaseStep = 100.0 / fs;
     k.piOverFs = pi / fs;
 
-    k.buzz = {ShelfOrPeakDesign::Shelf::low, ShelfAngle::of(fullAngle(2.0 * pi * 284.0, fs)),
+    k.buzz = {ShelfAngle::of(fullAngle(2.0 * pi * 284.0, fs)),
               FixedPeakDesign::of(pi * 53.0, pi * 275.0, fs)};
     k.punch = FixedPeakDesign::of(pi * 690.0, pi, fs);
 
@@ -58,9 +58,8 @@ void dspVXKrx1::instanceConstants(int rate)
     k.makeDownHighPass = FirstOrderCoefficients<double>::highPassK(K57, 0.06309573444801933);
     k.unityHighPass = FirstOrderCoefficients<double>::highPassK(K57, 1.0);
 
-    k.low = {ShelfOrPeakDesign::Shelf::low, ShelfAngle::of(fullAngle(2.0 * pi * 227.0, fs)),
-             FixedPeakDesign::of(pi * 80.0, pi * 320.0, fs)};
-    k.high = {ShelfOrPeakDesign::Shelf::high, ShelfAngle::of(fullAngle(2.0 * pi * 1875.0, fs)),
+    k.low = {ShelfAngle::of(fullAngle(2.0 * pi * 227.0, fs)), FixedPeakDesign::of(pi * 80.0, pi * 320.0, fs)};
+    k.high = {ShelfAngle::of(fullAngle(2.0 * pi * 1875.0, fs)),
               FixedPeakDesign::of(pi * 5557.0, 33715.57235832566, fs)};
 
     k.voicingShelf =

@@ -34,12 +34,12 @@ private:
         double sigmaHalf = 0.0;
         double phaseStep = 0.0;
         double piOverFs = 0.0;
-        ShelfOrPeakDesign buzz;
+        ShelfOrPeakDesign<Shelf::low> buzz;
         FixedPeakDesign punch;
         FirstOrderCoefficients<double> makeDownHighPass;
         FirstOrderCoefficients<double> unityHighPass;
-        ShelfOrPeakDesign low;
-        ShelfOrPeakDesign high;
+        ShelfOrPeakDesign<Shelf::low> low;
+        ShelfOrPeakDesign<Shelf::high> high;
         FirstOrderCoefficients<double> voicingShelf;
         PeakCoefficients<double> midCut;
         FirstOrderCoefficients<double> topLowPass;
@@ -113,11 +113,11 @@ private:
     template <typename V> struct Designs
     {
         PreampCoefficients<V> preamp;
-        ShelfOrPeakDesign::Coefficients<V> buzz;
+        ShelfOrPeakCoefficients<V> buzz;
         PeakCoefficients<V> punch;
         PeakCoefficients<V> crunch;
-        ShelfOrPeakDesign::Coefficients<V> low;
-        ShelfOrPeakDesign::Coefficients<V> high;
+        ShelfOrPeakCoefficients<V> low;
+        ShelfOrPeakCoefficients<V> high;
     };
 
     template <typename V> struct SampleControls

@@ -190,7 +190,7 @@ TEST(PeakSectionTest, FollowingGainScalesTheOutput)
 
 TEST(ShelfOrPeakTest, BothSectionsRunSoEitherTakesOverWithCurrentMemories)
 {
-    const ShelfOrPeakDesign design{ShelfOrPeakDesign::Shelf::low, angleAt(284.0), peakAt(53.0, 275.0)};
+    const ShelfOrPeakDesign<Shelf::low> design{angleAt(284.0), peakAt(53.0, 275.0)};
     ShelfOrPeak<double> stage;
     FirstOrderSection<double> shelfAlone;
     PeakSection<double> peakAlone;
@@ -208,30 +208,32 @@ TEST(ShelfOrPeakTest, BothSectionsRunSoEitherTakesOverWithCurrentMemories)
     }
 }
 
+// The shelf and the peak share one power of ten and one division; each still is the section its
+// own design gives.
+template <Shelf kind> void expectSharedDesignsEqualTheirOwn()
+{
+    const ShelfOrPeakDesign<kind> design{angleAt(1875.0), peakAt(5557.0, 10732.0)};
+    for (const double gainDb : {-20.0, -7.5, 0.0, 3.0, 15.0})
+    {
+        const auto k = design.at(gainDb);
+        const double A = shelfAmplitude(gainDb);
+        const auto shelf = kind == Shelf::low ? design.angle.lowShelf(A) : design.angle.highShelf(A);
+        const auto peak = design.peak.at(gainDb);
+        for (const auto& [actual, expected] : {std::pair{k.shelf.b0, shelf.b0},
+                                               {k.shelf.b1, shelf.b1},
+                                               {k.shelf.a1, shelf.a1},
+                                               {k.peak.b0, peak.b0},
+                                               {k.peak.b2, peak.b2},
+                                               {k.peak.a1, peak.a1},
+                                               {k.peak.a2, peak.a2}})
+            EXPECT_NEAR(actual, expected, 1e-15 * std::abs(expected) + 1e-300) << gainDb;
+    }
+}
+
 TEST(ShelfOrPeakTest, OneGainDesignsBothSectionsAsTheirOwnDesigns)
 {
-    // The shelf and the peak share one power of ten and one division; each still is the section its
-    // own design gives.
-    for (const auto kind : {ShelfOrPeakDesign::Shelf::low, ShelfOrPeakDesign::Shelf::high})
-    {
-        const ShelfOrPeakDesign design{kind, angleAt(1875.0), peakAt(5557.0, 10732.0)};
-        for (const double gainDb : {-20.0, -7.5, 0.0, 3.0, 15.0})
-        {
-            const auto k = design.at(gainDb);
-            const double A = shelfAmplitude(gainDb);
-            const auto shelf =
-                kind == ShelfOrPeakDesign::Shelf::low ? design.angle.lowShelf(A) : design.angle.highShelf(A);
-            const auto peak = design.peak.at(gainDb);
-            for (const auto& [actual, expected] : {std::pair{k.shelf.b0, shelf.b0},
-                                                   {k.shelf.b1, shelf.b1},
-                                                   {k.shelf.a1, shelf.a1},
-                                                   {k.peak.b0, peak.b0},
-                                                   {k.peak.b2, peak.b2},
-                                                   {k.peak.a1, peak.a1},
-                                                   {k.peak.a2, peak.a2}})
-                EXPECT_NEAR(actual, expected, 1e-15 * std::abs(expected) + 1e-300) << gainDb;
-        }
-    }
+    expectSharedDesignsEqualTheirOwn<Shelf::low>();
+    expectSharedDesignsEqualTheirOwn<Shelf::high>();
 }
 
 TEST(ControlSmootherTest, ReachesOneMinusOneOverEAfterItsTimeConstant)
