@@ -81,6 +81,15 @@ void PluginProcessor::processBlockBypassed(juce::AudioBuffer<double>& buffer, ju
     QVProcessor::processBlockBypassed(buffer, midi);
 }
 
+namespace
+{
+// A gain that rests at exactly 1 leaves every sample as it is.
+bool changesSamples(const juce::dsp::Gain<double>& gain, const juce::AudioBuffer<double>& buffer)
+{
+    return buffer.getNumSamples() > 0 && (gain.isSmoothing() || gain.getGainLinear() != 1.0);
+}
+} // namespace
+
 void PluginProcessor::processBlock(juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi)
 {
     // The units' state decays into subnormal numbers after loud input, which would cost many
@@ -99,7 +108,7 @@ void PluginProcessor::processBlock(juce::AudioBuffer<double>& buffer, juce::Midi
     NonFiniteInputGuard::apply(buffer);
     juce::dsp::AudioBlock<double> block(buffer);
     const juce::dsp::ProcessContextReplacing<double> context(block);
-    if (buffer.getNumSamples() > 0)
+    if (changesSamples(inputGain, buffer))
         inputGain.process(context);
 
     // A mono input has no side: encoding the copy of one channel would silence the right
@@ -112,7 +121,7 @@ void PluginProcessor::processBlock(juce::AudioBuffer<double>& buffer, juce::Midi
     if (midSide)
         MidSideTransform::apply(buffer);
 
-    if (buffer.getNumSamples() > 0)
+    if (changesSamples(outputGain, buffer))
         outputGain.process(context);
 }
 

@@ -5,6 +5,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <array>
 #include <string>
 #include <type_traits>
 
@@ -97,24 +98,52 @@ public:
                     envelopes[channel]->noteOff();
                 else
                     envelopes[channel]->noteOn();
+                onesInARow[static_cast<size_t>(channel)] = 0;
             }
             previousUnitOff.set(channel, unitOff[channel]);
         }
 
         const auto numSamples = buffer.getNumSamples();
         const auto channels = juce::jmin(buffer.getNumChannels(), numChannels);
-        for (int channel = 0; channel < channels; ++channel)
-        {
-            auto& envelope = *envelopes.getUnchecked(channel);
-            if (!envelope.isActive())
-                continue;
+        const auto active = [this](int channel) { return envelopes.getUnchecked(channel)->isActive(); };
 
-            auto* samples = buffer.getWritePointer(channel);
-            dsps.getUnchecked(channel)->compute(numSamples, &samples, &samples);
-            for (int i = 0; i < numSamples; ++i)
-                samples[i] *= static_cast<SampleType>(envelope.getNextSample());
+        // With the unit on in both channels, both instances run at once, side by side; each
+        // channel still gets exactly what its own instance gives.
+        if (channels == numChannels && active(0) && active(1))
+        {
+            SampleType* samples[numChannels]{buffer.getWritePointer(0), buffer.getWritePointer(1)};
+            Unit::computeTwo(unit(0), unit(1), numSamples, samples, samples);
+        }
+        else
+        {
+            for (int channel = 0; channel < channels; ++channel)
+                if (active(channel))
+                {
+                    auto* samples = buffer.getWritePointer(channel);
+                    unit(channel).compute(numSamples, &samples, &samples);
+                }
+        }
+
+        for (int channel = 0; channel < channels; ++channel)
+            if (active(channel))
+                applyEnvelope(channel, buffer.getWritePointer(channel), numSamples);
+    }
+
+    // Once the envelope has given 1 twice in a row it holds 1 (its sustain) until the next
+    // note-on or note-off, and the rest of its samples would change nothing.
+    void applyEnvelope(int channel, SampleType* samples, int numSamples)
+    {
+        auto& envelope = *envelopes.getUnchecked(channel);
+        auto& ones = onesInARow[static_cast<size_t>(channel)];
+        for (int i = 0; i < numSamples && ones < 2; ++i)
+        {
+            const auto level = envelope.getNextSample();
+            samples[i] *= static_cast<SampleType>(level);
+            ones = level == 1.0f ? ones + 1 : 0;
         }
     }
+
+    Unit& unit(int channel) { return static_cast<Unit&>(*dsps.getUnchecked(channel)); }
 
     juce::OwnedArray<dspBase> dsps;
     juce::OwnedArray<MapUI> maps;
@@ -122,4 +151,5 @@ public:
     juce::Array<bool> previousUnitOff;
     juce::Array<bool> unitOff;
     juce::OwnedArray<juce::ADSR> envelopes;
+    std::array<int, numChannels> onesInARow{};
 };

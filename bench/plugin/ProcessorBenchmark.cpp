@@ -2,7 +2,6 @@
 #include "NonFiniteInputGuard.h"
 #include "PerSampleCounters.h"
 #include "PluginProcessor.h"
-#include "dspVXOstrine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,46 +101,52 @@ void wholeProcessor(benchmark::State& state)
     reportPerSample(state, static_cast<double>(state.iterations()) * blockSize, elapsed, sampleRate);
 }
 
-// Time of a 32-sample block spent outside the units' own computation: parameter routing,
-// gains, envelopes and copies. The units alone are two Ostrine instances set up alike.
-void shareOutsideTheUnits(benchmark::State& state)
+// Time of a block spent outside the units' own computation: parameter routing, gains, envelopes
+// and copies. The units alone are copies of the rack's two instances, in the same state, run as
+// the rack runs them: side by side.
+template <typename Unit, typename Module>
+double unitsNanosecondsPerBlock(const Module& module, benchmark::State& state, PreparedRack& rack,
+                                std::chrono::steady_clock::duration& wholeTime)
 {
-    constexpr int blockSize = 32;
-    PreparedRack rack(ostrineBoth, blockSize);
-    dspVXOstrine units[2];
-    MapUI maps[2];
-    for (int channel = 0; channel < 2; ++channel)
-    {
-        units[channel].buildUserInterface(&maps[channel]);
-        units[channel].init(static_cast<int>(sampleRate));
-        for (const auto& [label, address] : maps[channel].labelMap)
-            *address = *rack.processor->graph.ostrineModule.findControl(label, channel);
-    }
+    Unit units[2]{dynamic_cast<const Unit&>(*module.dsps[0]), dynamic_cast<const Unit&>(*module.dsps[1])};
+    const auto blockSize = rack.buffer.getNumSamples();
     juce::AudioBuffer<double> unitBuffer(2, blockSize);
 
     using Clock = std::chrono::steady_clock;
-    Clock::duration wholeTime{}, unitTime{};
+    Clock::duration unitTime{};
     for (auto _ : state)
     {
         const auto start = Clock::now();
         rack.processBlock();
         const auto afterRack = Clock::now();
         for (int channel = 0; channel < 2; ++channel)
-        {
             unitBuffer.copyFrom(channel, 0, rack.input.data() + channel * blockSize, blockSize);
-            auto* samples = unitBuffer.getWritePointer(channel);
-            units[channel].compute(blockSize, &samples, &samples);
-        }
+        double* samples[2]{unitBuffer.getWritePointer(0), unitBuffer.getWritePointer(1)};
+        Unit::computeTwo(units[0], units[1], blockSize, samples, samples);
         const auto afterUnits = Clock::now();
         benchmark::DoNotOptimize(unitBuffer.getReadPointer(0));
         wholeTime += afterRack - start;
         unitTime += afterUnits - afterRack;
     }
-    const auto whole = std::chrono::duration<double>(wholeTime).count();
-    const auto unitsOnly = std::chrono::duration<double>(unitTime).count();
-    state.counters["whole_ns_per_block"] = whole * 1e9 / static_cast<double>(state.iterations());
-    state.counters["units_ns_per_block"] = unitsOnly * 1e9 / static_cast<double>(state.iterations());
-    state.counters["share_outside_units_pct"] = 100.0 * (whole - unitsOnly) / whole;
+    return std::chrono::duration<double>(unitTime).count() * 1e9 / static_cast<double>(state.iterations());
+}
+
+void shareOutsideTheUnits(benchmark::State& state)
+{
+    const auto setting = static_cast<Setting>(state.range(0));
+    PreparedRack rack(setting, static_cast<int>(state.range(1)));
+    state.SetLabel(settingNames[setting]);
+    auto& graph = rack.processor->graph;
+    std::chrono::steady_clock::duration wholeTime{};
+    const auto units =
+        setting == krx1Both
+            ? unitsNanosecondsPerBlock<dspVXKrx1>(graph.krx1Module, state, rack, wholeTime)
+            : unitsNanosecondsPerBlock<dspVXOstrine>(graph.ostrineModule, state, rack, wholeTime);
+    const auto whole =
+        std::chrono::duration<double>(wholeTime).count() * 1e9 / static_cast<double>(state.iterations());
+    state.counters["whole_ns_per_block"] = whole;
+    state.counters["units_ns_per_block"] = units;
+    state.counters["share_outside_units_pct"] = 100.0 * (whole - units) / whole;
 }
 
 // The pass that reads non-finite input samples as silence, alone, over a stereo block of music.
@@ -168,7 +173,9 @@ void nonFiniteInputGuard(benchmark::State& state)
 BENCHMARK(wholeProcessor)
     ->ArgsProduct({{ostrineBoth, krx1Both, midSide, bypassed, ostrineTail, krx1Tail}, {32, 64, 512, 4096}})
     ->ArgNames({"setting", "block"});
-BENCHMARK(shareOutsideTheUnits);
+BENCHMARK(shareOutsideTheUnits)
+    ->ArgsProduct({{ostrineBoth, krx1Both}, {32, 512}})
+    ->ArgNames({"setting", "block"});
 BENCHMARK(nonFiniteInputGuard)->Arg(32)->Arg(64)->Arg(512)->Arg(4096)->ArgName("block");
 
 int main(int argc, char** argv)
