@@ -2,6 +2,7 @@
 
 #include "MidSideTransform.h"
 #include "NonFiniteInputGuard.h"
+#include "PluginEditor.h"
 #include "VentrexParameterLayout.h"
 
 namespace
@@ -153,7 +154,7 @@ juce::AudioProcessorParameter* PluginProcessor::getBypassParameter() const
 
 juce::AudioProcessorEditor* PluginProcessor::createEditor()
 {
-    return QVProcessor::createEditor();
+    return new PluginEditor(*this);
 }
 
 juce::AudioProcessorValueTreeState::ParameterLayout PluginProcessor::createParameters()

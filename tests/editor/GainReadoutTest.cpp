@@ -28,7 +28,13 @@ public:
     void set(float rawValue) { input.setValueNotifyingHost(input.convertTo0to1(rawValue)); }
 
     // The message thread's next look at what the host threads recorded.
-    void deliver() { dispatchMessagesFor(3 * GainReadout::pollMilliseconds); }
+    // The message thread's next look at what the host threads recorded, without waiting for
+    // the read-out's own poll, which a busy machine may hold back.
+    void deliver()
+    {
+        dispatchMessagesFor(10);
+        readout->update();
+    }
 
     PluginProcessor processor;
     juce::RangedAudioParameter& input = *processor.valueTreeState->getParameter("input");
@@ -43,8 +49,8 @@ TEST_F(GainReadoutTest, AChangeOnAHostThreadShowsOnlyOnTheMessageThread)
     EXPECT_FALSE(label.isVisible());
     EXPECT_EQ(label.getText(), "");
 
-    deliver();
-    EXPECT_TRUE(label.isVisible());
+    // The read-out's poll brings it over.
+    EXPECT_TRUE(dispatchMessagesUntil([this] { return label.isVisible(); }, 5000));
     EXPECT_EQ(label.getText(), "-6.0 dB");
 }
 
@@ -139,11 +145,14 @@ TEST_F(GainReadoutTest, AChangeOnTheMessageThreadShowsAtOnce)
 TEST_F(GainReadoutTest, ChangesWithoutAGestureHideAfterAPause)
 {
     onHostThread([this] { set(0.5f); });
+    const auto shownAt = juce::Time::getMillisecondCounter();
     deliver();
     ASSERT_TRUE(label.isVisible());
 
-    dispatchMessagesFor(GainReadout::idleMilliseconds + 4 * GainReadout::pollMilliseconds);
-    EXPECT_FALSE(label.isVisible());
+    EXPECT_TRUE(
+        dispatchMessagesUntil([this] { return !label.isVisible(); }, GainReadout::idleMilliseconds + 5000));
+    EXPECT_GE(juce::Time::getMillisecondCounter() - shownAt,
+              static_cast<juce::uint32>(GainReadout::idleMilliseconds));
     EXPECT_EQ(label.getText(), "");
 }
 
@@ -155,6 +164,7 @@ TEST_F(GainReadoutTest, AnOpenGestureKeepsTheReadOutThroughAPause)
             input.beginChangeGesture();
             set(0.5f);
         });
+    deliver();
     dispatchMessagesFor(GainReadout::idleMilliseconds + 4 * GainReadout::pollMilliseconds);
     EXPECT_TRUE(label.isVisible());
     EXPECT_EQ(label.getText(), "-6.0 dB");

@@ -2,25 +2,8 @@
 
 #include "PluginProcessor.h"
 
-SelectorButton::SelectorButton(PluginProcessor& processor)
-    : juce::ImageButton(juce::String()), helpTextListener(processor)
+SelectorButton::SelectorButton(PluginProcessor& processor) : QVHoverHelp(processor, juce::String())
 {
-    addActionListener(&helpTextListener);
     setClickingTogglesState(false);
     setMouseCursor(juce::MouseCursor::PointingHandCursor);
-}
-
-SelectorButton::~SelectorButton()
-{
-    removeActionListener(&helpTextListener);
-}
-
-void SelectorButton::mouseEnter(const juce::MouseEvent&)
-{
-    sendActionMessage(getHelpText());
-}
-
-void SelectorButton::mouseExit(const juce::MouseEvent&)
-{
-    sendActionMessage({});
 }

@@ -1,0 +1,109 @@
+#include "EditorHarness.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+EditorHarness::EditorHarness(Layout layout)
+{
+    setLayout(layout);
+}
+
+void EditorHarness::setLayout(Layout layout)
+{
+    juce::AudioProcessor::BusesLayout buses;
+    const auto mono = juce::AudioChannelSet::mono();
+    const auto stereo = juce::AudioChannelSet::stereo();
+    buses.inputBuses.add(layout == Layout::stereoToStereo ? stereo : mono);
+    buses.outputBuses.add(layout == Layout::monoToMono ? mono : stereo);
+    if (!processor->setBusesLayout(buses))
+        throw std::logic_error("the processor refused the layout");
+}
+
+void EditorHarness::open()
+{
+    editor = std::make_unique<PluginEditor>(*processor);
+    // As inside the frame: only a visible editor takes the mouse.
+    editor->setVisible(true);
+}
+
+void EditorHarness::openWithUnits(float amp1, float amp2)
+{
+    set("amp1", amp1);
+    set("amp2", amp2);
+    open();
+}
+
+void EditorHarness::close()
+{
+    editor.reset();
+}
+
+juce::Component& EditorHarness::child(std::string_view name) const
+{
+    const auto found = std::find(editorChildNames.begin(), editorChildNames.end(), name);
+    if (found == editorChildNames.end() || editor == nullptr)
+        throw std::logic_error("no such child");
+    return *editor->getChildComponent(static_cast<int>(found - editorChildNames.begin()));
+}
+
+juce::Slider& EditorHarness::knob(std::string_view name) const
+{
+    return dynamic_cast<juce::Slider&>(child(name));
+}
+
+juce::Button& EditorHarness::button(std::string_view name) const
+{
+    return dynamic_cast<juce::Button&>(child(name));
+}
+
+juce::Label& EditorHarness::readout(std::string_view name) const
+{
+    return dynamic_cast<juce::Label&>(child(name));
+}
+
+void EditorHarness::set(const juce::String& id, float rawValue) const
+{
+    auto* parameter = processor->valueTreeState->getParameter(id);
+    if (parameter == nullptr)
+        throw std::logic_error("no such parameter");
+    parameter->setValueNotifyingHost(parameter->convertTo0to1(rawValue));
+}
+
+float EditorHarness::raw(const juce::String& id) const
+{
+    return processor->valueTreeState->getRawParameterValue(id)->load();
+}
+
+void EditorHarness::tick()
+{
+    dispatchMessagesFor(4 * PluginEditor::pollMilliseconds + 20);
+}
+
+juce::Image EditorHarness::paintBackground() const
+{
+    juce::Image image(juce::Image::RGB, editor->getWidth(), editor->getHeight(), true);
+    juce::Graphics g(image);
+    editor->paint(g);
+    return image;
+}
+
+juce::MouseEvent EditorHarness::mouseEvent(juce::Component& component, juce::Point<float> position,
+                                           juce::Point<float> mouseDown, bool dragged)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return {juce::Desktop::getInstance().getMainMouseSource(),
+            position,
+            juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier),
+            juce::MouseInputSource::defaultPressure,
+            juce::MouseInputSource::defaultOrientation,
+            juce::MouseInputSource::defaultRotation,
+            juce::MouseInputSource::defaultTiltX,
+            juce::MouseInputSource::defaultTiltY,
+            &component,
+            &component,
+            now,
+            mouseDown,
+            now,
+            1,
+            dragged};
+}

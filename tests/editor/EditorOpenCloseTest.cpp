@@ -1,0 +1,94 @@
+#include "MessagePump.h"
+#include "PluginProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 256;
+
+// The host's audio thread: a block every millisecond or so, with the bypass parameter set
+// on every block as the LV2 wrapper does.
+void runAudio(PluginProcessor& processor, const std::atomic<bool>& running)
+{
+    juce::AudioBuffer<float> buffer(2, blockSize);
+    juce::MidiBuffer midi;
+    juce::Random random(7);
+    auto* bypass = processor.getBypassParameter();
+    while (running.load())
+    {
+        for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+            for (int i = 0; i < blockSize; ++i)
+                buffer.setSample(channel, i, 0.2f * (random.nextFloat() - 0.5f));
+        bypass->setValueNotifyingHost(bypass->getValue());
+        processor.processBlock(buffer, midi);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+}
+
+// A host thread automating every parameter; the gains inside gestures, as a host's touch
+// automation writes them.
+void runAutomation(PluginProcessor& processor, const std::atomic<bool>& running)
+{
+    juce::Random random(11);
+    auto* input = processor.valueTreeState->getParameter("input");
+    auto* output = processor.valueTreeState->getParameter("output");
+    auto* bypass = processor.getBypassParameter();
+    while (running.load())
+    {
+        for (auto* parameter : processor.getParameters())
+        {
+            // The rack stays mostly unbypassed, so that the units keep running.
+            const auto value =
+                parameter == bypass ? (random.nextInt(8) == 0 ? 1.0f : 0.0f) : random.nextFloat();
+            const auto gain = parameter == input || parameter == output;
+            if (gain)
+                parameter->beginChangeGesture();
+            parameter->setValueNotifyingHost(value);
+            if (gain && random.nextBool())
+                parameter->endChangeGesture();
+            else if (gain)
+            {
+                parameter->setValueNotifyingHost(random.nextFloat());
+                parameter->endChangeGesture();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+} // namespace
+
+TEST(EditorOpenClose, TwoHundredOpeningsWhileAutomationAndAudioRun)
+{
+    PluginProcessor processor;
+    processor.setRateAndBufferSizeDetails(sampleRate, blockSize);
+    processor.prepareToPlay(sampleRate, blockSize);
+
+    std::atomic<bool> running{true};
+    std::thread audio([&] { runAudio(processor, running); });
+    std::thread automation([&] { runAutomation(processor, running); });
+
+    for (int opening = 0; opening < 200; ++opening)
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor(processor.createEditorIfNeeded());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(processor.getActiveEditor(), editor.get());
+        // Long enough for the editor's polls, the attachments and the read-outs to run.
+        dispatchMessagesFor(opening % 10 == 0 ? 120 : 4);
+        // As a plug-in wrapper closes the window: the processor first forgets its editor.
+        processor.editorBeingDeleted(editor.get());
+        editor.reset();
+        EXPECT_EQ(processor.getActiveEditor(), nullptr);
+    }
+
+    running = false;
+    audio.join();
+    automation.join();
+    dispatchMessagesFor(20);
+    processor.releaseResources();
+}

@@ -1,0 +1,501 @@
+#include "EditorHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using Layout = EditorHarness::Layout;
+
+const std::vector<std::string> krxStems{"buzz", "crunch", "drive", "high",  "level", "low",
+                                        "mix",  "preamp", "punch", "phase", "bypass"};
+const std::vector<std::string> ostrineStems{
+    "presenceDrive", "amplifierDrive", "output",      "mixOstrine",  "highOstrine", "phaseOstrine",
+    "bypassOstrine", "midBoostI",      "midBoostII",  "lowDrive",    "cleanAmp",    "brightSwitch",
+    "vintageTube",   "speakerEdge",    "closeMiking", "sideSelector"};
+const std::vector<std::string> zoneStems{"bass", "normal", "lead"};
+
+int inputsOf(Layout layout)
+{
+    return layout == Layout::stereoToStereo ? 2 : 1;
+}
+
+int outputsOf(Layout layout)
+{
+    return layout == Layout::monoToMono ? 1 : 2;
+}
+
+struct RackState
+{
+    Layout layout;
+    int amp1;
+    int amp2;
+    bool offline;
+
+    std::string describe() const
+    {
+        return std::to_string(inputsOf(layout)) + " in, " + std::to_string(outputsOf(layout)) +
+               " out, units " + std::to_string(amp1) + "/" + std::to_string(amp2) +
+               (offline ? ", offline" : "");
+    }
+};
+
+std::vector<RackState> everyRackState(bool withOffline)
+{
+    std::vector<RackState> states;
+    for (const auto layout : {Layout::monoToMono, Layout::monoToStereo, Layout::stereoToStereo})
+        for (const auto amp1 : {0, 1})
+            for (const auto amp2 : {0, 1})
+                for (const auto offline : {false, true})
+                    if (withOffline || !offline)
+                        states.push_back({layout, amp1, amp2, offline});
+    return states;
+}
+
+// The children whose visibility differs from what the rack state gives them.
+std::vector<std::string> visibilityMismatches(const EditorHarness& harness, const RackState& state,
+                                              bool linkFollowsOffline = true)
+{
+    const auto stereoOut = outputsOf(state.layout) == 2;
+    std::map<std::string, bool> expected;
+    for (const auto* always : {"input", "output", "bypass", "insertL1", "insertR1", "cover1", "cover2"})
+        expected[always] = true;
+    expected["midSide"] = inputsOf(state.layout) == 2;
+    expected["insertL2"] = expected["insertR2"] = stereoOut;
+    expected["ampLink"] = stereoOut && state.amp1 == state.amp2 && !(linkFollowsOffline && state.offline);
+    expected["inputReadout"] = expected["outputReadout"] = false;
+    for (const auto channel : {1, 2})
+    {
+        const auto digit = std::to_string(channel);
+        const auto shown = channel == 1 || stereoOut;
+        const auto unit = channel == 1 ? state.amp1 : state.amp2;
+        for (const auto& stem : krxStems)
+            expected[stem + digit] = shown && unit == 0;
+        for (const auto* stems : {&ostrineStems, &zoneStems})
+            for (const auto& stem : *stems)
+                expected[stem + digit] = shown && unit == 1;
+        // Both footswitches are on by default: the light is lit wherever its face shows.
+        expected["light" + digit] = shown && unit == 1;
+    }
+
+    std::vector<std::string> mismatches;
+    for (const auto& [name, visible] : expected)
+        if (harness.child(name).isVisible() != visible)
+            mismatches.push_back(name + (visible ? " hidden" : " shown"));
+    return mismatches;
+}
+
+void expectVisibility(const EditorHarness& harness, const RackState& state, bool linkFollowsOffline = true)
+{
+    EXPECT_EQ(visibilityMismatches(harness, state, linkFollowsOffline), std::vector<std::string>{})
+        << state.describe();
+}
+
+// Counts the writes to some parameters, whichever thread makes them.
+struct WriteCounter final : juce::AudioProcessorParameter::Listener
+{
+    WriteCounter(PluginProcessor& processor, std::initializer_list<const char*> ids)
+    {
+        for (const auto* id : ids)
+        {
+            auto* parameter = processor.valueTreeState->getParameter(id);
+            parameter->addListener(this);
+            parameters.push_back(parameter);
+            indices[parameter->getParameterIndex()] = id;
+        }
+    }
+
+    ~WriteCounter() override
+    {
+        for (auto* parameter : parameters)
+            parameter->removeListener(this);
+    }
+
+    void parameterValueChanged(int index, float) override { ++writes[indices[index]]; }
+    void parameterGestureChanged(int, bool) override {}
+
+    std::vector<juce::AudioProcessorParameter*> parameters;
+    std::map<int, std::string> indices;
+    std::map<std::string, int> writes;
+};
+} // namespace
+
+TEST(PluginEditorVisibility, AnOpenedEditorShowsWhatTheLayoutAndUnitsGiveAMeaning)
+{
+    for (const auto& state : everyRackState(true))
+    {
+        EditorHarness harness(state.layout);
+        harness.processor->setNonRealtime(state.offline);
+        harness.openWithUnits(static_cast<float>(state.amp1), static_cast<float>(state.amp2));
+        expectVisibility(harness, state);
+    }
+}
+
+TEST(PluginEditorVisibility, FollowsLayoutAndUnitChangesAtTheNextPoll)
+{
+    EditorHarness harness;
+    harness.open();
+    for (const auto& state : everyRackState(false))
+    {
+        harness.setLayout(state.layout);
+        harness.set("amp1", static_cast<float>(state.amp1));
+        harness.set("amp2", static_cast<float>(state.amp2));
+        // The next poll of the editor brings the change, however long a busy machine delays it.
+        harness.waitUntil([&] { return visibilityMismatches(harness, state).empty(); });
+        expectVisibility(harness, state);
+    }
+}
+
+TEST(PluginEditorVisibility, AnOfflineRenderStartedLaterLeavesTheLinkSwitchUntilTheNextChange)
+{
+    EditorHarness harness;
+    harness.openWithUnits(0.0f, 0.0f);
+    harness.processor->setNonRealtime(true);
+    EditorHarness::tick();
+    expectVisibility(harness, {Layout::stereoToStereo, 0, 0, true}, false);
+
+    harness.set("amp2", 1.0f);
+    harness.set("amp2", 0.0f);
+    harness.set("amp1", 1.0f);
+    harness.set("amp2", 1.0f);
+    const RackState changed{Layout::stereoToStereo, 1, 1, true};
+    harness.waitUntil([&] { return visibilityMismatches(harness, changed).empty(); });
+    expectVisibility(harness, changed);
+}
+
+TEST(PluginEditorVisibility, TheOstrineLightFollowsItsFootswitchOnlyWhileItsFaceShows)
+{
+    EditorHarness harness;
+    harness.openWithUnits(1.0f, 0.0f);
+
+    harness.set("bypassOstrine1", 0.0f);
+    EXPECT_FALSE(harness.child("light1").isVisible());
+    EXPECT_EQ(harness.child("bypassOstrine1").getHelpText(), "Unit OFF");
+    harness.set("bypassOstrine1", 1.0f);
+    EXPECT_TRUE(harness.child("light1").isVisible());
+    EXPECT_EQ(harness.child("bypassOstrine1").getHelpText(), "Unit ON");
+
+    // Channel 2 shows the KRX-1: its Ostrine footswitch changes its text, its light stays off.
+    harness.set("bypassOstrine2", 0.0f);
+    harness.set("bypassOstrine2", 1.0f);
+    EXPECT_FALSE(harness.child("light2").isVisible());
+    EXPECT_EQ(harness.child("bypassOstrine2").getHelpText(), "Unit ON");
+
+    harness.set("bypass2", 0.0f);
+    EXPECT_EQ(harness.child("bypass2").getHelpText(), "Unit OFF");
+}
+
+namespace
+{
+// Gives channel 1 and channel 2 different settings of both units.
+void setChannelsApart(const EditorHarness& harness)
+{
+    for (const auto& [id, channel1, channel2] :
+         std::vector<std::tuple<std::string, float, float>>{{"drive", 0.7f, 0.1f},
+                                                            {"preamp", -0.5f, 0.5f},
+                                                            {"phase", 1.0f, 0.0f},
+                                                            {"bypass", 0.0f, 1.0f},
+                                                            {"presenceDrive", 0.9f, 0.2f},
+                                                            {"sideSelector", 2.0f, 0.0f},
+                                                            {"cleanAmp", 1.0f, 0.0f},
+                                                            {"bypassOstrine", 0.0f, 1.0f}})
+    {
+        harness.set(id + "1", channel1);
+        harness.set(id + "2", channel2);
+    }
+}
+
+bool channelsEqual(const EditorHarness& harness, const std::vector<std::string>& stems)
+{
+    for (const auto& stem : stems)
+        if (harness.raw(stem + "1") != harness.raw(stem + "2"))
+            return false;
+    return true;
+}
+
+void expectChannelsEqual(const EditorHarness& harness, const std::vector<std::string>& stems, bool equal,
+                         const std::string& trace)
+{
+    for (const auto& stem : stems)
+        EXPECT_EQ(harness.raw(stem + "1") == harness.raw(stem + "2"), equal) << stem << ", " << trace;
+}
+
+const std::vector<std::string> krxApart{"drive", "preamp", "phase", "bypass"};
+const std::vector<std::string> ostrineApart{"presenceDrive", "sideSelector", "cleanAmp", "bypassOstrine"};
+} // namespace
+
+TEST(PluginEditorLinking, OpeningCopiesChannel1OfTheCommonUnitOntoChannel2)
+{
+    for (const auto unit : {0, 1})
+    {
+        EditorHarness harness;
+        setChannelsApart(harness);
+        harness.openWithUnits(static_cast<float>(unit), static_cast<float>(unit));
+        const auto& copied = unit == 0 ? krxApart : ostrineApart;
+        harness.waitUntil([&] { return channelsEqual(harness, copied); });
+
+        const auto trace = "unit " + std::to_string(unit);
+        expectChannelsEqual(harness, unit == 0 ? krxApart : ostrineApart, true, trace);
+        expectChannelsEqual(harness, unit == 0 ? ostrineApart : krxApart, false, trace);
+        EXPECT_FLOAT_EQ(harness.raw(unit == 0 ? "drive2" : "presenceDrive2"), unit == 0 ? 0.7f : 0.9f);
+    }
+}
+
+TEST(PluginEditorLinking, NeverOverwritesChannel2WhereLinkingDoesNotApply)
+{
+    struct Case
+    {
+        const char* name;
+        Layout layout;
+        bool offline;
+        float link;
+        float amp2;
+    };
+    const std::vector<Case> cases{{"mono output", Layout::monoToMono, false, 1.0f, 0.0f},
+                                  {"offline render", Layout::stereoToStereo, true, 1.0f, 0.0f},
+                                  {"link off", Layout::stereoToStereo, false, 0.0f, 0.0f},
+                                  {"different units", Layout::stereoToStereo, false, 1.0f, 1.0f}};
+    for (const auto& c : cases)
+    {
+        EditorHarness harness(c.layout);
+        harness.processor->setNonRealtime(c.offline);
+        setChannelsApart(harness);
+        harness.set("ampLink", c.link);
+        harness.openWithUnits(0.0f, c.amp2);
+        EditorHarness::tick();
+        expectChannelsEqual(harness, krxApart, false, c.name);
+
+        // Nor by moving a channel-1 control, nor (where the link is on) by the link switch
+        // turned off and on again by automation.
+        if (c.link != 0.0f)
+        {
+            harness.set("ampLink", 0.0f);
+            harness.set("ampLink", 1.0f);
+        }
+        harness.knob("drive1").setValue(0.3, juce::sendNotificationSync);
+        harness.button("phase1").setToggleState(false, juce::sendNotification);
+        harness.button("phase1").setToggleState(true, juce::sendNotification);
+        EditorHarness::tick();
+        EXPECT_FLOAT_EQ(harness.raw("drive2"), 0.1f) << c.name;
+        EXPECT_FLOAT_EQ(harness.raw("phase1"), 1.0f) << c.name;
+        EXPECT_FLOAT_EQ(harness.raw("phase2"), 0.0f) << c.name;
+    }
+}
+
+TEST(PluginEditorLinking, ACopyReachesTheOtherChannelOnceWithoutPingPong)
+{
+    EditorHarness harness;
+    harness.openWithUnits(0.0f, 0.0f);
+    EditorHarness::tick();
+
+    struct Case
+    {
+        const char* moved;
+        const char* partner;
+        bool knob;
+    };
+    for (const auto& c : std::vector<Case>{{"drive2", "drive1", true},
+                                           {"drive1", "drive2", true},
+                                           {"phase1", "phase2", false},
+                                           {"phase2", "phase1", false}})
+    {
+        WriteCounter counter(*harness.processor, {c.moved, c.partner});
+        if (c.knob)
+            harness.knob(c.moved).setValue(harness.knob(c.moved).getValue() + 0.25,
+                                           juce::sendNotificationSync);
+        else
+            harness.button(c.moved).setToggleState(!harness.button(c.moved).getToggleState(),
+                                                   juce::sendNotification);
+        // A switch's partner follows before the call returns; a knob's from the message loop.
+        if (!c.knob)
+        {
+            EXPECT_EQ(harness.raw(c.partner), harness.raw(c.moved)) << c.moved;
+        }
+        harness.waitUntil([&] { return harness.raw(c.partner) == harness.raw(c.moved); });
+        // Long enough for a copy back and the editor's polls, were there any.
+        EditorHarness::tick();
+
+        EXPECT_EQ(harness.raw(c.partner), harness.raw(c.moved)) << c.moved;
+        EXPECT_EQ(counter.writes[c.moved], 1) << c.moved;
+        EXPECT_EQ(counter.writes[c.partner], 1) << c.moved;
+    }
+}
+
+TEST(PluginEditorLinking, TheLinkSwitchAndAUnitChangeBringChannel2Along)
+{
+    EditorHarness harness;
+    setChannelsApart(harness);
+    harness.set("ampLink", 0.0f);
+    harness.openWithUnits(0.0f, 1.0f);
+    EditorHarness::tick();
+    expectChannelsEqual(harness, krxApart, false, "link off, different units");
+
+    // Turning the link on with different units copies nothing.
+    harness.button("ampLink").setToggleState(true, juce::sendNotification);
+    EditorHarness::tick();
+    EXPECT_FLOAT_EQ(harness.raw("ampLink"), 1.0f);
+    expectChannelsEqual(harness, krxApart, false, "different units");
+
+    // Channel 2 switched to channel 1's unit: channel 1's settings win at the next poll.
+    harness.set("amp2", 0.0f);
+    harness.waitUntil([&] { return channelsEqual(harness, krxApart); });
+    expectChannelsEqual(harness, krxApart, true, "same units");
+    expectChannelsEqual(harness, ostrineApart, false, "same units");
+
+    // Linked and on one unit: the link switch turned off and on copies channel 1 again.
+    harness.button("ampLink").setToggleState(false, juce::sendNotification);
+    harness.set("drive2", 0.05f);
+    EditorHarness::tick();
+    EXPECT_FLOAT_EQ(harness.raw("drive2"), 0.05f);
+    harness.button("ampLink").setToggleState(true, juce::sendNotification);
+    harness.waitUntil([&] { return harness.raw("drive2") == 0.7f; });
+    EXPECT_FLOAT_EQ(harness.raw("drive2"), 0.7f);
+}
+
+TEST(PluginEditorLinking, AnOfflineRenderStopsTheCopying)
+{
+    EditorHarness harness;
+    harness.openWithUnits(0.0f, 0.0f);
+    harness.processor->setNonRealtime(true);
+    harness.knob("drive1").setValue(0.6, juce::sendNotificationSync);
+    harness.button("phase1").setToggleState(true, juce::sendNotification);
+    EditorHarness::tick();
+    EXPECT_FLOAT_EQ(harness.raw("drive1"), 0.6f);
+    EXPECT_FLOAT_EQ(harness.raw("drive2"), 0.0f);
+    EXPECT_FLOAT_EQ(harness.raw("phase2"), 0.0f);
+
+    harness.processor->setNonRealtime(false);
+    harness.waitUntil([&] { return harness.raw("drive2") == 0.6f && harness.raw("phase2") == 1.0f; });
+    EXPECT_FLOAT_EQ(harness.raw("drive2"), 0.6f);
+    EXPECT_FLOAT_EQ(harness.raw("phase2"), 1.0f);
+}
+
+TEST(PluginEditorReadouts, ShowTheGainWhileItChangesOnAHostThreadAndHideAtTheGestureEnd)
+{
+    EditorHarness harness;
+    harness.open();
+    auto& input = *harness.processor->valueTreeState->getParameter("input");
+    auto& inputReadout = harness.readout("inputReadout");
+    auto& outputReadout = harness.readout("outputReadout");
+
+    std::thread(
+        [&]
+        {
+            input.beginChangeGesture();
+            input.setValueNotifyingHost(input.convertTo0to1(0.5f));
+        })
+        .join();
+    harness.waitUntil([&] { return inputReadout.isVisible(); });
+    EXPECT_TRUE(inputReadout.isVisible());
+    EXPECT_EQ(inputReadout.getText(), "-6.0 dB");
+    EXPECT_FALSE(outputReadout.isVisible());
+
+    std::thread([&] { input.endChangeGesture(); }).join();
+    harness.waitUntil([&] { return !inputReadout.isVisible(); });
+    EXPECT_FALSE(inputReadout.isVisible());
+    EXPECT_EQ(inputReadout.getText(), "");
+
+    // Automation without a gesture shows the output read-out for a short while only.
+    std::thread([&] { harness.set("output", 2.0f); }).join();
+    harness.waitUntil([&] { return outputReadout.isVisible(); });
+    EXPECT_TRUE(outputReadout.isVisible());
+    EXPECT_EQ(outputReadout.getText(), "6.0 dB");
+    EXPECT_TRUE(dispatchMessagesUntil([&] { return !outputReadout.isVisible(); },
+                                      GainReadout::idleMilliseconds + 5000));
+}
+
+TEST(PluginEditorReadouts, DraggingRackInShowsItsReadOutUntilTheRelease)
+{
+    EditorHarness harness;
+    harness.open();
+    auto& knob = harness.knob("input");
+    auto& readout = harness.readout("inputReadout");
+    const juce::Point<float> start{100.0f, 25.0f};
+
+    knob.mouseDown(EditorHarness::mouseEvent(knob, start, start, false));
+    EXPECT_FALSE(readout.isVisible());
+    knob.mouseDrag(EditorHarness::mouseEvent(knob, start + juce::Point<float>(-150.0f, 0.0f), start, true));
+    EXPECT_TRUE(readout.isVisible());
+    const auto firstText = readout.getText();
+    EXPECT_TRUE(firstText.endsWith(" dB")) << firstText;
+    knob.mouseDrag(EditorHarness::mouseEvent(knob, start + juce::Point<float>(-300.0f, 0.0f), start, true));
+    EXPECT_NE(readout.getText(), firstText);
+    EXPECT_EQ(readout.getText(),
+              harness.processor->valueTreeState->getParameter("input")->getCurrentValueAsText());
+
+    knob.mouseUp(EditorHarness::mouseEvent(knob, start + juce::Point<float>(-300.0f, 0.0f), start, true));
+    EXPECT_FALSE(readout.isVisible());
+    EXPECT_EQ(readout.getText(), "");
+    EXPECT_FALSE(harness.readout("outputReadout").isVisible());
+}
+
+TEST(PluginEditorZones, AClickSetsItsChannelsToneSelectorAndLinksIt)
+{
+    EditorHarness harness;
+    harness.openWithUnits(1.0f, 1.0f);
+
+    struct Case
+    {
+        const char* zone;
+        float value;
+    };
+    for (const auto& c :
+         std::vector<Case>{{"bass2", 0.0f}, {"lead1", 2.0f}, {"normal2", 1.0f}, {"lead2", 2.0f}})
+    {
+        harness.button(c.zone).triggerClick();
+        harness.waitUntil(
+            [&]
+            { return harness.raw("sideSelector1") == c.value && harness.raw("sideSelector2") == c.value; });
+        EXPECT_FLOAT_EQ(harness.raw("sideSelector1"), c.value) << c.zone;
+        EXPECT_FLOAT_EQ(harness.raw("sideSelector2"), c.value) << c.zone;
+        EXPECT_FALSE(harness.button(c.zone).getToggleState()) << c.zone;
+    }
+
+    // The zone of the position already shown changes nothing and tells nobody.
+    WriteCounter counter(*harness.processor, {"sideSelector1", "sideSelector2"});
+    harness.button("lead1").triggerClick();
+    EditorHarness::tick();
+    EXPECT_TRUE(counter.writes.empty());
+}
+
+TEST(PluginEditorZones, TheToneSelectorNeverTakesTheMouse)
+{
+    for (const auto amp2 : {0.0f, 1.0f})
+    {
+        EditorHarness harness;
+        harness.openWithUnits(1.0f, amp2);
+
+        for (const auto channel : {1, 2})
+        {
+            const auto digit = std::to_string(channel);
+            const auto& selector = harness.child("sideSelector" + digit);
+            const auto& cover = harness.child("cover" + digit);
+            const auto zonesShown = channel == 1 || amp2 == 1.0f;
+            for (int y = selector.getY() - 20; y < selector.getBottom() + 20; ++y)
+                for (int x = selector.getX(); x < selector.getRight(); ++x)
+                {
+                    const auto* hit = harness.editor->getComponentAt(x, y);
+                    EXPECT_NE(hit, &selector) << x << ", " << y;
+                    if (!zonesShown && selector.getBounds().contains(x, y))
+                    {
+                        EXPECT_EQ(hit, &cover) << x << ", " << y;
+                    }
+                }
+
+            // The gaps between the zones over the knob belong to the cover.
+            const auto top = selector.getY();
+            EXPECT_EQ(harness.editor->getComponentAt(263, top + 31), &cover);
+            EXPECT_EQ(harness.editor->getComponentAt(263, top + 70), &cover);
+            if (zonesShown)
+            {
+                EXPECT_EQ(harness.editor->getComponentAt(225, top + 10), &harness.child("lead" + digit));
+                EXPECT_EQ(harness.editor->getComponentAt(263, top + 50), &harness.child("normal" + digit));
+                EXPECT_EQ(harness.editor->getComponentAt(285, top + 100), &harness.child("bass" + digit));
+            }
+        }
+    }
+}
