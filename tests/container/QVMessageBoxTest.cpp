@@ -3,23 +3,79 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <initializer_list>
+#include <iostream>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-// These tests run without a display, as a plug-in does inside a headless host: a failure
-// box must not bring the host down there.
+namespace
+{
+// Sets environment variables for the scope of a test (none when the value is null) and gives
+// the caller's back afterwards.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> variables)
+    {
+        for (const auto& [name, value] : variables)
+        {
+            const auto* previous = std::getenv(name);
+            saved.emplace_back(name,
+                               previous != nullptr ? std::optional<std::string>(previous) : std::nullopt);
+            if (value != nullptr)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
+        }
+    }
+
+    ~ScopedEnvironment()
+    {
+        for (const auto& [name, value] : saved)
+            if (value.has_value())
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+} // namespace
+
+// A plug-in inside a headless host has no display: a failure box must not bring the host down
+// there. The test makes that state itself, whatever display the caller has: no reachable X
+// server (JUCE reads an empty DISPLAY as ":0") and no Wayland, in a process of its own, since
+// a process keeps the display it once connected to.
 TEST(QVMessageBox, WithoutADisplayTheMessageGoesToStandardError)
 {
-    const juce::ScopedJuceInitialiser_GUI gui;
-    ASSERT_EQ(juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr)
-        << "this test needs to run without a display";
-
-    testing::internal::CaptureStderr();
-    QVMessageBox::show("Unable to save preset", "Unable to save preset to the following location: " +
-                                                    QVMessageBox::quoted("/nowhere/x.preset"));
-    EXPECT_EQ(
-        testing::internal::GetCapturedStderr(),
-        "Unable to save preset: Unable to save preset to the following location: \"/nowhere/x.preset\"\n");
+    const ScopedEnvironment noDisplay{{"DISPLAY", ":65535"}, {"WAYLAND_DISPLAY", nullptr}};
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The process ends without tearing JUCE down: the test program's environment owns it.
+    EXPECT_EXIT(
+        {
+            if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr)
+            {
+                std::cerr << "a display was found";
+                std::_Exit(1);
+            }
+            testing::internal::CaptureStderr();
+            QVMessageBox::show("Unable to save preset", "Unable to save preset to the following location: " +
+                                                            QVMessageBox::quoted("/nowhere/x.preset"));
+            const auto written = testing::internal::GetCapturedStderr();
+            if (written != "Unable to save preset: Unable to save preset to the following location: "
+                           "\"/nowhere/x.preset\"\n")
+            {
+                std::cerr << "standard error got: " << written;
+                std::_Exit(2);
+            }
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // A host may build the plug-in, and with it the preset manager that reports an uncreatable
