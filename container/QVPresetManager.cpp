@@ -36,17 +36,6 @@ juce::String canonicalFolder(const juce::File& folder)
     return error ? folder.getFullPathName() : juce::String(canonical.string());
 }
 
-// The favourites list keys a user preset by its full path; a relative path is taken from
-// the working directory as a file path would be.
-juce::String fullPathOf(const juce::String& path)
-{
-    if (path.isEmpty())
-        return {};
-    if (juce::File::isAbsolutePath(path))
-        return juce::File(path).getFullPathName();
-    return juce::File::getCurrentWorkingDirectory().getChildFile(path).getFullPathName();
-}
-
 const juce::Identifier idProperty{"id"};
 const juce::Identifier valueProperty{"value"};
 const juce::Identifier parameterType{"PARAM"};
@@ -414,15 +403,29 @@ bool QVPresetManager::saveFavouritePresets()
     return QVFavouritesFile(location).write(favouritePresets);
 }
 
+juce::String QVPresetManager::resolveFavourite(const juce::String& entry) const
+{
+    if (entry.isEmpty() || factoryPresets.isKnownFactoryPath(entry))
+        return entry;
+    return userPresetFolder.getChildFile(entry).getFullPathName();
+}
+
 juce::String QVPresetManager::favouriteKeyOfCurrentPreset() const
 {
-    const auto path = presetPath.toString();
-    return factoryPresets.isKnownFactoryPath(path) ? path : fullPathOf(path);
+    return resolveFavourite(presetPath.toString());
+}
+
+int QVPresetManager::indexOfFavourite(const juce::String& key) const
+{
+    for (int index = 0; index < favouritePresets.size(); ++index)
+        if (resolveFavourite(favouritePresets[index]) == key)
+            return index;
+    return -1;
 }
 
 bool QVPresetManager::isFavouritePreset() const
 {
-    return favouritePresets.contains(favouriteKeyOfCurrentPreset());
+    return indexOfFavourite(favouriteKeyOfCurrentPreset()) >= 0;
 }
 
 void QVPresetManager::setCurrentPresetFavourite(bool favourite)
@@ -430,7 +433,7 @@ void QVPresetManager::setCurrentPresetFavourite(bool favourite)
     loadFavouritePresets();
 
     const auto key = favouriteKeyOfCurrentPreset();
-    const auto index = favouritePresets.indexOf(key);
+    const auto index = indexOfFavourite(key);
     if (favourite && index < 0)
         favouritePresets.add(key);
     else if (!favourite && index >= 0)

@@ -54,6 +54,12 @@ public:
     // the end) or removes its first occurrence, and saves, so that entries another
     // instance saved meanwhile survive. A failed save is reported to the user.
     void setCurrentPresetFavourite(bool favourite);
+    // A favourites entry as it is compared and loaded: a known factory path as it stands,
+    // anything else as a full file path, a relative one inside the user preset folder
+    // (where the loader finds it), never against the working directory.
+    juce::String resolveFavourite(const juce::String& entry) const;
+    // The first favourites entry that resolves to key, -1 when none does.
+    int indexOfFavourite(const juce::String& key) const;
 
     struct FavouritePresetsSorter
     {

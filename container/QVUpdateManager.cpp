@@ -14,8 +14,6 @@
 
 namespace
 {
-const juce::String notificationKey{"notification_menu_show"};
-
 void report(const juce::String& message)
 {
     std::cerr << message << std::flush;

@@ -21,6 +21,8 @@ public:
     // The whole check, however slowly the server answers; closing the plug-in ends it
     // sooner.
     static constexpr int checkDeadlineMs = 10000;
+    // The settings flag that opens the update notice when an editor opens.
+    static inline const juce::String notificationKey{"notification_menu_show"};
     // The version document is a few bytes; anything far larger is not one.
     static constexpr int maximumReplyBytes = 64 * 1024;
 

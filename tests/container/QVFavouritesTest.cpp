@@ -164,10 +164,13 @@ TEST_F(FavouritesTest, MembershipUsesTheFactoryPathOrTheFullFilePath)
     const auto manager = makeManager();
     manager->favouritePresets = {"$FACTORY/KRX Default.preset", lead.getFullPathName(),
                                  "Sub/2 Rhythm.preset"};
+    // A relative entry names a file inside the user preset folder, as the loader reads it.
     const std::vector<std::pair<juce::String, bool>> cases{
         {"$FACTORY/KRX Default.preset", true},
         {lead.getFullPathName(), true},
-        {rhythm.getFullPathName(), false},
+        {rhythm.getFullPathName(), true},
+        {juce::File::getCurrentWorkingDirectory().getChildFile("Sub/2 Rhythm.preset").getFullPathName(),
+         false},
         {"", false},
     };
     for (const auto& [path, favourite] : cases)

@@ -1,0 +1,72 @@
+#include "QVAudioProcessorEditor.h"
+
+#include "QVSettings.h"
+
+#include <cmath>
+
+namespace
+{
+int baseHeightFor(const juce::AudioProcessorEditor& pluginEditor)
+{
+    return static_cast<int>(pluginEditor.getHeight() * QVComponent::defaultHeightRatio);
+}
+} // namespace
+
+QVAudioProcessorEditor::QVAudioProcessorEditor(QVProcessor& processorToShow,
+                                               std::unique_ptr<juce::AudioProcessorEditor> pluginEditor)
+    : juce::AudioProcessorEditor(processorToShow), baseWidth(pluginEditor->getWidth()),
+      baseHeight(baseHeightFor(*pluginEditor)),
+      frame(processorToShow, std::move(pluginEditor), QVComponent::defaultHeightRatio),
+      settings(&processorToShow.appProperties)
+{
+    addAndMakeVisible(frame);
+
+    if (auto* limits = getConstrainer())
+    {
+        limits->setFixedAspectRatio(static_cast<double>(baseWidth) / static_cast<double>(baseHeight));
+        limits->setSizeLimits(baseWidth / 5, baseHeight / 4, (2 * baseWidth) / 3, (2 * baseHeight) / 3);
+    }
+
+    auto ratio = defaultSizeRatio;
+    if (auto* stored = QVSettings::reloaded(*settings))
+        ratio = usableRatio(stored->getDoubleValue(sizeRatioKey, defaultSizeRatio));
+
+    setResizable(true, true);
+    setSize(static_cast<int>(baseWidth * ratio), static_cast<int>(baseHeight * ratio));
+}
+
+QVAudioProcessorEditor::~QVAudioProcessorEditor()
+{
+    settings->saveIfNeeded();
+    // A preset menu left open belongs to this window.
+    juce::PopupMenu::dismissAllActiveMenus();
+}
+
+double QVAudioProcessorEditor::usableRatio(double storedRatio)
+{
+    if (!std::isfinite(storedRatio) || storedRatio <= 0.0)
+        return defaultSizeRatio;
+
+    const auto* limits = getConstrainer();
+    if (limits == nullptr)
+        return storedRatio;
+    // The ratios at which both sides of the window are within the limits.
+    const auto smallest = juce::jmax(static_cast<double>(limits->getMinimumWidth()) / baseWidth,
+                                     static_cast<double>(limits->getMinimumHeight()) / baseHeight);
+    const auto largest = juce::jmin(static_cast<double>(limits->getMaximumWidth()) / baseWidth,
+                                    static_cast<double>(limits->getMaximumHeight()) / baseHeight);
+    return juce::jlimit(smallest, largest, storedRatio);
+}
+
+void QVAudioProcessorEditor::resized()
+{
+    // A window of no width has no scale to remember or to draw at.
+    if (getWidth() > 0 && baseWidth > 0)
+    {
+        // The scale follows the width alone.
+        const auto ratio = static_cast<float>(getWidth()) / static_cast<float>(baseWidth);
+        QVSettings::setAndSave(*settings, sizeRatioKey, static_cast<double>(ratio));
+        frame.setTransform(juce::AffineTransform::scale(ratio));
+    }
+    frame.setBounds(0, 0, baseWidth, baseHeight);
+}

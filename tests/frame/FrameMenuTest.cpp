@@ -1,0 +1,269 @@
+#include "FrameFixture.h"
+
+#include "QVSettings.h"
+
+namespace
+{
+juce::MouseEvent mouseEventAt(juce::Component& component, juce::Point<float> position,
+                              juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return {juce::Desktop::getInstance().getMainMouseSource(),
+            position,
+            modifiers,
+            juce::MouseInputSource::defaultPressure,
+            juce::MouseInputSource::defaultOrientation,
+            juce::MouseInputSource::defaultRotation,
+            juce::MouseInputSource::defaultTiltX,
+            juce::MouseInputSource::defaultTiltY,
+            &component,
+            &component,
+            now,
+            position,
+            now,
+            1,
+            false};
+}
+
+void pressRow(QVMenu& menu, int y, juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier)
+{
+    const auto event = mouseEventAt(menu, {100.0f, static_cast<float>(y)}, modifiers);
+    menu.mouseMove(event);
+    menu.mouseDown(event);
+    menu.globalListener->mouseDown(event);
+}
+} // namespace
+
+TEST_F(FrameTest, UpdateItemFollowsEveryUpdateStatus)
+{
+    auto& menu = *openEditor().getFrame().menu;
+    struct Case
+    {
+        juce::var status;
+        const char* text;
+        bool enabled;
+        bool notificationIcon;
+    };
+    const std::vector<Case> cases{
+        {2, "Update now!", true, true},       {1, "Up to date!", false, false},
+        {0, "Network failed", false, false},  {2, "Update now!", true, true},
+        {{}, "Network failed", false, false}, {7, "Network failed", false, false},
+    };
+    for (const auto& c : cases)
+    {
+        processor->updateStatus = c.status;
+        settle(20);
+        const auto& update = menu.items[0];
+        EXPECT_EQ(update.text, c.text) << c.text;
+        EXPECT_EQ(update.enabled, c.enabled) << c.text;
+        EXPECT_EQ(update.image.getWidth(), c.notificationIcon ? 96 : 90) << c.text;
+    }
+    EXPECT_EQ(menu.items[1].text, "Manual");
+    EXPECT_EQ(menu.items[2].text, "About");
+    EXPECT_TRUE(menu.items[1].enabled && menu.items[2].enabled);
+}
+
+TEST_F(FrameTest, MenuRowsAreHitByHeightOverTheWholeWidth)
+{
+    auto& menu = *openEditor().getFrame().menu;
+    const std::vector<std::pair<int, int>> cases{{0, -1},  {29, -1}, {30, 0},  {113, 0}, {114, 1},
+                                                 {197, 1}, {198, 2}, {281, 2}, {282, 3}, {283, -1}};
+    for (const auto& [y, row] : cases)
+        EXPECT_EQ(menu.getRowAt(y), row) << y;
+
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(menu.getCellBounds(index), juce::Rectangle<int>(43, 51 + 84 * index, 281, 42)) << index;
+
+    // Moving within a row repaints nothing, into another row once.
+    RepaintCounter repaints(menu);
+    menu.setVisible(true);
+    repaints.count = 0;
+    menu.mouseMove(mouseEventAt(menu, {10.0f, 40.0f}));
+    const auto afterFirst = repaints.count;
+    menu.mouseMove(mouseEventAt(menu, {300.0f, 100.0f}));
+    EXPECT_EQ(repaints.count, afterFirst);
+    menu.mouseMove(mouseEventAt(menu, {300.0f, 130.0f}));
+    EXPECT_EQ(repaints.count, afterFirst + 1);
+    EXPECT_EQ(menu.getHoveredIndex(), 1);
+    menu.mouseExit(mouseEventAt(menu, {300.0f, 400.0f}));
+    EXPECT_EQ(menu.getHoveredIndex(), -1);
+}
+
+TEST_F(FrameTest, LogoOpensTheMenuAndTheNextPressAnywhereClosesIt)
+{
+    auto& bands = openEditor().getFrame();
+    bands.header.logo->triggerClick();
+    settle(20);
+    auto& menu = *bands.menu;
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_FALSE(menu.globalListener->ignoreNext);
+
+    // A press outside the menu only closes it.
+    menu.globalListener->mouseDown(mouseEventAt(bands, {1000.0f, 300.0f}));
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(bands.aboutModal->isVisible());
+
+    // A press on a row runs the row's action, then closes the menu.
+    bands.showMenu();
+    pressRow(menu, 200);
+    EXPECT_TRUE(bands.aboutModal->isVisible());
+    EXPECT_FALSE(menu.isVisible());
+
+    bands.showMenu();
+    pressRow(menu, 120);
+    ASSERT_EQ(openedPages.size(), 1u);
+    EXPECT_EQ(openedPages[0].toString(false), "https://www.quovane.com/manuals/VentrexRack");
+    EXPECT_FALSE(menu.isVisible());
+}
+
+TEST_F(FrameTest, DisabledRowsAndOtherButtonsOnlyCloseTheMenu)
+{
+    auto& bands = openEditor().getFrame();
+    processor->updateStatus = 1;
+    settle(20);
+    bands.showMenu();
+    pressRow(*bands.menu, 40);
+    EXPECT_FALSE(bands.updateModal->isVisible());
+    EXPECT_FALSE(bands.menu->isVisible());
+
+    bands.showMenu();
+    pressRow(*bands.menu, 200, juce::ModifierKeys::rightButtonModifier);
+    EXPECT_FALSE(bands.aboutModal->isVisible());
+    EXPECT_FALSE(bands.menu->isVisible());
+
+    processor->updateStatus = 2;
+    settle(20);
+    bands.showMenu();
+    pressRow(*bands.menu, 40);
+    EXPECT_TRUE(bands.updateModal->isVisible());
+}
+
+TEST_F(FrameTest, UpdateNoticeOpensWithTheFrameWhenTheFlagIsSet)
+{
+    const std::vector<std::pair<juce::var, bool>> cases{{{}, false}, {false, false}, {true, true}};
+    for (const auto& [flag, shown] : cases)
+    {
+        auto* settings = processor->appProperties.getCommonSettings(true);
+        if (flag.isVoid())
+            settings->removeValue(QVUpdateManager::notificationKey);
+        else
+            setSetting(QVUpdateManager::notificationKey, flag);
+        EXPECT_EQ(openEditor().getFrame().updateModal->isVisible(), shown) << flag.toString();
+        closeEditor();
+    }
+}
+
+TEST_F(FrameTest, ClosingTheUpdateNoticeMarksItSeenButUpdateNowDoesNot)
+{
+    setSetting(QVUpdateManager::notificationKey, true);
+    auto& notice = *openEditor().getFrame().updateModal;
+    ASSERT_TRUE(notice.isVisible());
+
+    notice.updateButton->triggerClick();
+    settle(20);
+    ASSERT_EQ(openedPages.size(), 1u);
+    EXPECT_EQ(openedPages[0].toString(false), "https://www.quovane.com/downloads");
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_TRUE(static_cast<bool>(setting(QVUpdateManager::notificationKey)));
+
+    notice.closeButton->triggerClick();
+    settle(20);
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_FALSE(static_cast<bool>(setting(QVUpdateManager::notificationKey)));
+    EXPECT_FALSE(QVSettings::reloaded(processor->appProperties)->needsToBeSaved());
+}
+
+TEST_F(FrameTest, UpdateNoticeLayout)
+{
+    auto& notice = *openEditor().getFrame().updateModal;
+    EXPECT_EQ(notice.updateButton->getBounds(), juce::Rectangle<int>(987, 391, 126, 45));
+    EXPECT_EQ(notice.updateButton->getButtonText(), "Update Now");
+    notice.setSize(3000, 2000);
+    EXPECT_EQ(notice.updateButton->getWidth(), 253);
+    EXPECT_EQ(notice.updateButton->getHeight(), 90);
+}
+
+// The notice may be open before the check has answered: the version must be drawn when it
+// arrives, without waiting for something else to repaint the notice.
+TEST_F(FrameTest, OpenUpdateNoticeRepaintsWhenTheVersionArrives)
+{
+    setSetting(QVUpdateManager::notificationKey, true);
+    auto& notice = *openEditor().getFrame().updateModal;
+    ASSERT_TRUE(notice.isVisible());
+    EXPECT_TRUE(notice.getNoticeText().contains("Latest version: \n"));
+
+    RepaintCounter repaints(notice);
+    processor->updateManager->latestVersion = "1.0.2";
+    processor->updateStatus = 2;
+    settle(20);
+    EXPECT_GT(repaints.count, 0);
+    EXPECT_EQ(notice.getNoticeText(),
+              "An update is available!\n\nLatest version: 1.0.2\nYour version: 1.0.1");
+}
+
+TEST_F(FrameTest, HelpTextsReachTheStatusLineThroughTheProcessorInOrder)
+{
+    auto& bands = openEditor().getFrame();
+    auto& status = *bands.footer.footerStatusLabel;
+    juce::ActionBroadcaster control;
+    control.addActionListener(processor.get());
+
+    // Both hops are asynchronous: the control's message reaches the processor later, and the
+    // processor's message reaches the frame later still.
+    control.sendActionMessage("Drive");
+    EXPECT_EQ(status.getText(), "");
+    processor->actionListenerCallback("Straight from the processor");
+    EXPECT_EQ(status.getText(), "");
+    settle(20);
+    EXPECT_EQ(status.getText(), "Drive");
+
+    // Moving from one control straight onto another: the first one's empty text comes before
+    // the second one's text.
+    control.sendActionMessage("");
+    control.sendActionMessage("Level");
+    settle(20);
+    EXPECT_EQ(status.getText(), "Level");
+    control.sendActionMessage("");
+    settle(20);
+    EXPECT_EQ(status.getText(), "");
+
+    // A panel over the frame does not stop the status line underneath.
+    bands.showAbout();
+    control.sendActionMessage("Mix");
+    settle(20);
+    EXPECT_EQ(status.getText(), "Mix");
+    control.removeActionListener(processor.get());
+}
+
+TEST_F(FrameTest, LogoFadesUnderTheMouseAndBack)
+{
+    auto& logo = *openEditor().getFrame().header.logo;
+    EXPECT_FLOAT_EQ(logo.getAlpha(), 1.0f);
+    logo.setState(juce::Button::buttonOver);
+    settle(350);
+    EXPECT_FLOAT_EQ(logo.getAlpha(), 0.8f);
+    logo.setState(juce::Button::buttonDown);
+    settle(350);
+    EXPECT_FLOAT_EQ(logo.getAlpha(), 1.0f);
+    logo.setState(juce::Button::buttonOver);
+    settle(80);
+    const auto midway = logo.getAlpha();
+    EXPECT_LT(midway, 1.0f);
+    EXPECT_GT(midway, 0.8f);
+    logo.setState(juce::Button::buttonNormal);
+    settle(350);
+    EXPECT_FLOAT_EQ(logo.getAlpha(), 1.0f);
+}
+
+TEST_F(FrameTest, HeaderStylesEveryPlainPopupMenuOfTheProcess)
+{
+    openEditor();
+    auto& look = juce::LookAndFeel::getDefaultLookAndFeel();
+    EXPECT_EQ(look.findColour(juce::PopupMenu::backgroundColourId).getARGB(), 0xff222222u);
+    EXPECT_EQ(look.findColour(juce::PopupMenu::textColourId).getARGB(), 0xffbcbcbcu);
+    EXPECT_EQ(look.findColour(juce::PopupMenu::headerTextColourId).getARGB(), 0xffbcbcbcu);
+    EXPECT_EQ(look.findColour(juce::PopupMenu::highlightedBackgroundColourId).getARGB(), 0xff111111u);
+    EXPECT_EQ(look.findColour(juce::PopupMenu::highlightedTextColourId).getARGB(), 0xffffffffu);
+    // The panels, built after the header, leave the process's sans-serif at Inter Medium.
+    EXPECT_EQ(look.getTypefaceForFont(juce::Font(14.0f))->getStyle(), "Medium");
+}

@@ -1,0 +1,121 @@
+#include "FrameFixture.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+const auto sizeRatio = QVAudioProcessorEditor::sizeRatioKey;
+
+struct WindowCase
+{
+    const char* label;
+    juce::var stored; // void: nothing stored
+    int width, height;
+};
+} // namespace
+
+// A ratio from the settings file sets the window's size; one that is no finite positive
+// number, or lies outside the window's limits, must not make a window without size or a
+// singular scale.
+TEST_F(FrameTest, WindowSizeFollowsTheStoredRatioWithinTheLimits)
+{
+    const std::vector<WindowCase> cases{
+        {"none", {}, 840, 264},
+        {"0.5", 0.5, 1050, 330},
+        {"zero", 0.0, 840, 264},
+        {"negative", -1.0, 840, 264},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), 840, 264},
+        {"infinite", std::numeric_limits<double>::infinity(), 840, 264},
+        {"five", 5.0, 1400, 440},
+        {"text", "big", 840, 264},
+        {"below the limits", 0.1, 525, 165},
+    };
+    for (const auto& c : cases)
+    {
+        if (!c.stored.isVoid())
+            setSetting(sizeRatio, c.stored);
+        auto& window = openEditor();
+        EXPECT_EQ(window.getWidth(), c.width) << c.label;
+        EXPECT_EQ(window.getHeight(), c.height) << c.label;
+        EXPECT_EQ(window.getFrame().getBounds(), juce::Rectangle<int>(0, 0, 2100, 660)) << c.label;
+        EXPECT_FALSE(window.getFrame().getTransform().isSingularity()) << c.label;
+        EXPECT_TRUE(std::isfinite(static_cast<double>(setting(sizeRatio)))) << c.label;
+        closeEditor();
+        processor->appProperties.getCommonSettings(true)->removeValue(sizeRatio);
+    }
+}
+
+TEST_F(FrameTest, UnusableRatiosFallBackOrAreClampedToTheLimits)
+{
+    auto& window = openEditor();
+    const std::vector<std::pair<double, double>> cases{
+        {std::numeric_limits<double>::quiet_NaN(), 0.4},
+        {-std::numeric_limits<double>::infinity(), 0.4},
+        {0.0, 0.4},
+        {-0.5, 0.4},
+        {0.01, 0.25},
+        {0.5, 0.5},
+        {10.0, 1400.0 / 2100.0},
+    };
+    for (const auto& [stored, used] : cases)
+        EXPECT_DOUBLE_EQ(window.usableRatio(stored), used) << stored;
+}
+
+TEST_F(FrameTest, WindowIsBuiltAroundThePluginEditorAtItsAspectAndLimits)
+{
+    auto& window = openEditor();
+    EXPECT_EQ(window.baseWidth, 2100);
+    EXPECT_EQ(window.baseHeight, 660);
+    auto* limits = window.getConstrainer();
+    ASSERT_NE(limits, nullptr);
+    EXPECT_DOUBLE_EQ(limits->getFixedAspectRatio(), 2100.0 / 660.0);
+    EXPECT_EQ(limits->getMinimumWidth(), 420);
+    EXPECT_EQ(limits->getMinimumHeight(), 165);
+    EXPECT_EQ(limits->getMaximumWidth(), 1400);
+    EXPECT_EQ(limits->getMaximumHeight(), 440);
+    EXPECT_TRUE(window.isResizable());
+
+    // JUCE's resize corner, 18 pixels square at the bottom right, above the frame.
+    auto* corner = dynamic_cast<juce::ResizableCornerComponent*>(
+        window.getChildComponent(window.getNumChildComponents() - 1));
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->getBounds(), juce::Rectangle<int>(840 - 18, 264 - 18, 18, 18));
+}
+
+// Only the width decides the scale; the single-precision ratio is what gets stored, and the
+// frame keeps laying itself out at the base size.
+TEST_F(FrameTest, ResizingStoresTheWidthRatioAndScalesTheFrame)
+{
+    auto& window = openEditor();
+    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), static_cast<double>(0.4f));
+
+    window.setSize(1400, 440);
+    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), static_cast<double>(1400.0f / 2100.0f));
+    EXPECT_EQ(window.getFrame().getBounds(), juce::Rectangle<int>(0, 0, 2100, 660));
+    EXPECT_EQ(window.getFrame().getTransform(), juce::AffineTransform::scale(1400.0f / 2100.0f));
+
+    // A host that gives another aspect ratio: the scale follows the width alone.
+    window.setSize(1050, 100);
+    EXPECT_EQ(window.getFrame().getTransform(), juce::AffineTransform::scale(0.5f));
+
+    // A host that collapses the window leaves the last usable ratio stored.
+    window.setSize(0, 0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), 0.5);
+    EXPECT_FALSE(window.getFrame().getTransform().isSingularity());
+}
+
+TEST_F(FrameTest, AReopenedWindowHasTheSizeOfTheLastResize)
+{
+    openEditor().setSize(1400, 440);
+    closeEditor();
+    EXPECT_EQ(openEditor().getWidth(), 1400);
+    EXPECT_EQ(editor->getHeight(), 440);
+    editor->setSize(630, 198);
+    closeEditor();
+
+    // A processor made later starts from the settings file.
+    processor.reset();
+    processor = std::make_unique<PluginProcessor>();
+    EXPECT_EQ(openEditor().getWidth(), 630);
+}

@@ -1,0 +1,161 @@
+#include "FrameFixture.h"
+
+#include "QVScrollableLabel.h"
+
+#include <cstddef>
+#include <new>
+
+namespace
+{
+// A scrolling label whose mouse position the test decides.
+class HoveredLabel : public QVScrollableLabel
+{
+public:
+    // Drawn once with its text, so that it knows whether the text overflows.
+    explicit HoveredLabel(const juce::String& text)
+    {
+        setFont(juce::Font(20.0f));
+        setSize(100, 30);
+        setText(text, juce::dontSendNotification);
+        paintOnce();
+    }
+    bool pointerOver = true;
+
+    int overflow() const
+    {
+        const auto border = getBorderSize();
+        return static_cast<int>(std::ceil(getFont().getStringWidthFloat(getText()))) -
+               (getWidth() - border.getLeft() - border.getRight());
+    }
+    void paintOnce() { createComponentSnapshot(getLocalBounds()); }
+    void enter() { mouseEnter(anyEvent()); }
+    void leave() { mouseExit(anyEvent()); }
+
+protected:
+    bool isPointerOver() const override { return pointerOver; }
+
+private:
+    juce::MouseEvent anyEvent()
+    {
+        const auto now = juce::Time::getCurrentTime();
+        return {juce::Desktop::getInstance().getMainMouseSource(),
+                {},
+                {},
+                0.0f,
+                0.0f,
+                0.0f,
+                0.0f,
+                0.0f,
+                this,
+                this,
+                now,
+                {},
+                now,
+                1,
+                false};
+    }
+};
+
+const juce::String longText{"A preset name far too long to fit into the label"};
+} // namespace
+
+TEST(ScrollingLabel, TextThatFitsNeverSlides)
+{
+    HoveredLabel label("Fits");
+    EXPECT_FALSE(label.getIsOverflowing());
+    label.enter();
+    dispatchMessagesFor(600);
+    EXPECT_FALSE(label.isTimerRunning());
+    label.leave();
+    EXPECT_FLOAT_EQ(label.getScrollProgress(), 0.0f);
+}
+
+TEST(ScrollingLabel, SlidesAfterTheDelayUntilTheEndIsInView)
+{
+    HoveredLabel label(longText);
+    ASSERT_TRUE(label.getIsOverflowing());
+
+    label.enter();
+    dispatchMessagesFor(300);
+    EXPECT_FALSE(label.isTimerRunning());
+    EXPECT_FLOAT_EQ(label.getScrollProgress(), 0.0f);
+    dispatchMessagesFor(300);
+    EXPECT_TRUE(label.isTimerRunning());
+    EXPECT_EQ(label.getTimerInterval(), 41);
+    EXPECT_GT(label.getScrollProgress(), 0.0f);
+    label.stopTimer();
+    label.leave();
+    EXPECT_FLOAT_EQ(label.getScrollProgress(), 0.0f);
+
+    // 2 % of the overflow per tick, in single precision, until 1.0 is passed.
+    auto expected = 0.0f;
+    int ticks = 0;
+    label.startTimer(1000);
+    while (label.isTimerRunning() && ticks < 100)
+    {
+        label.timerCallback();
+        if (label.isTimerRunning())
+        {
+            expected += 0.02f;
+            ++ticks;
+        }
+    }
+    EXPECT_EQ(ticks, 51);
+    EXPECT_FLOAT_EQ(label.getScrollProgress(), expected);
+    EXPECT_NEAR(label.getScrollProgress(), 1.0199996f, 1.0e-6f);
+    EXPECT_EQ(label.getScrollOffset(),
+              static_cast<int>(label.getScrollProgress() * static_cast<float>(label.overflow())));
+
+    // Leaving jumps back to the start.
+    label.leave();
+    EXPECT_FLOAT_EQ(label.getScrollProgress(), 0.0f);
+    EXPECT_EQ(label.getScrollOffset(), 0);
+}
+
+TEST(ScrollingLabel, LeavingWithinTheDelayStopsAtTheFirstTick)
+{
+    HoveredLabel label(longText);
+    label.enter();
+    label.pointerOver = false;
+    label.leave();
+    dispatchMessagesFor(700);
+    EXPECT_FALSE(label.isTimerRunning());
+    EXPECT_FLOAT_EQ(label.getScrollProgress(), 0.0f);
+}
+
+TEST(ScrollingLabel, ATextThatBecomesShortIsDrawnAtItsPlace)
+{
+    HoveredLabel label(longText);
+    label.enter();
+    label.startTimer(1000);
+    for (int tick = 0; tick < 10; ++tick)
+        label.timerCallback();
+    EXPECT_GT(label.getScrollOffset(), 0);
+
+    label.setText("Short", juce::dontSendNotification);
+    label.paintOnce();
+    EXPECT_EQ(label.getScrollOffset(), 0);
+
+    // Long again before the mouse leaves: drawn at the offset of the progress at once.
+    label.setText(longText, juce::dontSendNotification);
+    label.paintOnce();
+    EXPECT_EQ(label.getScrollOffset(),
+              static_cast<int>(label.getScrollProgress() * static_cast<float>(label.overflow())));
+    label.stopTimer();
+}
+
+// The delayed start must not reach a label that is gone: the editor may close within half a
+// second of the mouse entering the name. A new label then stands where the old one was, so
+// that a call aimed at the old address would start the new label's timer.
+TEST(ScrollingLabel, ALabelDestroyedWithinTheDelayIsNotReached)
+{
+    alignas(HoveredLabel) std::byte storage[sizeof(HoveredLabel)];
+    auto* label = new (storage) HoveredLabel(longText);
+    label->enter();
+    label->~HoveredLabel();
+
+    auto* successor = new (storage) HoveredLabel("Successor");
+    dispatchMessagesFor(700);
+    EXPECT_FALSE(successor->isTimerRunning());
+    successor->~HoveredLabel();
+}
