@@ -60,6 +60,8 @@ public:
 
 private:
     void valueTreePropertyChanged(juce::ValueTree&, const juce::Identifier&) override { requestUpdate(); }
+    // A load or a restore replaces the whole state, possibly with the values already shown.
+    void valueTreeRedirected(juce::ValueTree&) override { requestUpdate(); }
     void handleAsyncUpdate() override { updatePresetLabel(); }
     void launchChooser(std::unique_ptr<juce::FileChooser>& holder, const juce::String& title, int flags,
                        void (PresetLabel::*onChosen)(const juce::File&));

@@ -5,23 +5,10 @@
 #include "QVAudioProcessorEditor.h"
 #include "QVBrowser.h"
 #include "QVFileChooserLauncher.h"
+#include "TestRackEditor.h"
 
 #include <memory>
 #include <vector>
-
-// Stands in for the rack editor: the plug-in editor's design size, and a colour of its own
-// so that pictures show where it is.
-class TestRackEditor : public juce::AudioProcessorEditor
-{
-public:
-    static inline const juce::Colour colour{0xff2e4a62};
-
-    explicit TestRackEditor(juce::AudioProcessor& processor) : juce::AudioProcessorEditor(processor)
-    {
-        setSize(2100, 574);
-    }
-    void paint(juce::Graphics& g) override { g.fillAll(colour); }
-};
 
 // Counts the repaints a component asks for, which would otherwise vanish without a window:
 // JUCE tells a component's cached image about every area to redraw.
@@ -38,6 +25,10 @@ public:
 private:
     juce::Component& component;
 };
+
+// A mouse event on a component, as JUCE would hand it over.
+juce::MouseEvent mouseEventAt(juce::Component& component, juce::Point<float> position,
+                              juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier);
 
 // A whole processor in a data folder that starts empty, with the browser and the file
 // choosers caught, and the frame opened around a test editor on demand.

@@ -1,30 +1,11 @@
 #include "FrameFixture.h"
 
+#include "QVButtonWidget.h"
 #include "QVSettings.h"
+#include "QVSliderWidget.h"
 
 namespace
 {
-juce::MouseEvent mouseEventAt(juce::Component& component, juce::Point<float> position,
-                              juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return {juce::Desktop::getInstance().getMainMouseSource(),
-            position,
-            modifiers,
-            juce::MouseInputSource::defaultPressure,
-            juce::MouseInputSource::defaultOrientation,
-            juce::MouseInputSource::defaultRotation,
-            juce::MouseInputSource::defaultTiltX,
-            juce::MouseInputSource::defaultTiltY,
-            &component,
-            &component,
-            now,
-            position,
-            now,
-            1,
-            false};
-}
-
 void pressRow(QVMenu& menu, int y, juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier)
 {
     const auto event = mouseEventAt(menu, {100.0f, static_cast<float>(y)}, modifiers);
@@ -201,16 +182,23 @@ TEST_F(FrameTest, OpenUpdateNoticeRepaintsWhenTheVersionArrives)
               "An update is available!\n\nLatest version: 1.0.2\nYour version: 1.0.1");
 }
 
+// The help text of the control under the mouse: control -> processor -> frame -> footer.
 TEST_F(FrameTest, HelpTextsReachTheStatusLineThroughTheProcessorInOrder)
 {
     auto& bands = openEditor().getFrame();
     auto& status = *bands.footer.footerStatusLabel;
-    juce::ActionBroadcaster control;
-    control.addActionListener(processor.get());
+    QVSliderWidget drive(*processor->valueTreeState, *processor, juce::Slider::RotaryHorizontalVerticalDrag,
+                         juce::Slider::NoTextBox);
+    drive.setHelpText("Drive");
+    QVButtonWidget phase(*processor);
+    phase.setHelpText("Phase");
+    QVButtonWidget silent(*processor);
+    const auto hover = [](juce::Component& control) { control.mouseEnter(mouseEventAt(control, {})); };
+    const auto leave = [](juce::Component& control) { control.mouseExit(mouseEventAt(control, {})); };
 
-    // Both hops are asynchronous: the control's message reaches the processor later, and the
-    // processor's message reaches the frame later still.
-    control.sendActionMessage("Drive");
+    // Both hops are asynchronous: the control's text reaches the processor later, and the
+    // processor's reaches the frame later still.
+    hover(drive);
     EXPECT_EQ(status.getText(), "");
     processor->actionListenerCallback("Straight from the processor");
     EXPECT_EQ(status.getText(), "");
@@ -218,21 +206,26 @@ TEST_F(FrameTest, HelpTextsReachTheStatusLineThroughTheProcessorInOrder)
     EXPECT_EQ(status.getText(), "Drive");
 
     // Moving from one control straight onto another: the first one's empty text comes before
-    // the second one's text.
-    control.sendActionMessage("");
-    control.sendActionMessage("Level");
+    // the second one's text, so the line is not left empty.
+    leave(drive);
+    hover(phase);
     settle(20);
-    EXPECT_EQ(status.getText(), "Level");
-    control.sendActionMessage("");
+    EXPECT_EQ(status.getText(), "Phase");
+    leave(phase);
+    settle(20);
+    EXPECT_EQ(status.getText(), "");
+
+    // A control without help text clears the line.
+    hover(drive);
+    hover(silent);
     settle(20);
     EXPECT_EQ(status.getText(), "");
 
     // A panel over the frame does not stop the status line underneath.
     bands.showAbout();
-    control.sendActionMessage("Mix");
+    hover(drive);
     settle(20);
-    EXPECT_EQ(status.getText(), "Mix");
-    control.removeActionListener(processor.get());
+    EXPECT_EQ(status.getText(), "Drive");
 }
 
 TEST_F(FrameTest, LogoFadesUnderTheMouseAndBack)

@@ -28,32 +28,11 @@ public:
                (getWidth() - border.getLeft() - border.getRight());
     }
     void paintOnce() { createComponentSnapshot(getLocalBounds()); }
-    void enter() { mouseEnter(anyEvent()); }
-    void leave() { mouseExit(anyEvent()); }
+    void enter() { mouseEnter(mouseEventAt(*this, {})); }
+    void leave() { mouseExit(mouseEventAt(*this, {})); }
 
 protected:
     bool isPointerOver() const override { return pointerOver; }
-
-private:
-    juce::MouseEvent anyEvent()
-    {
-        const auto now = juce::Time::getCurrentTime();
-        return {juce::Desktop::getInstance().getMainMouseSource(),
-                {},
-                {},
-                0.0f,
-                0.0f,
-                0.0f,
-                0.0f,
-                0.0f,
-                this,
-                this,
-                now,
-                {},
-                now,
-                1,
-                false};
-    }
 };
 
 const juce::String longText{"A preset name far too long to fit into the label"};
