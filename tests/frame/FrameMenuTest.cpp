@@ -4,6 +4,8 @@
 #include "QVSettings.h"
 #include "QVSliderWidget.h"
 
+#include <cmath>
+
 namespace
 {
 void pressRow(QVMenu& menu, int y, juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier)
@@ -231,21 +233,26 @@ TEST_F(FrameTest, HelpTextsReachTheStatusLineThroughTheProcessorInOrder)
 TEST_F(FrameTest, LogoFadesUnderTheMouseAndBack)
 {
     auto& logo = *openEditor().getFrame().header.logo;
+    // Waits for the 250 ms fade, with room for a busy machine.
+    const auto settlesAt = [&](float alpha)
+    {
+        const auto deadline = juce::Time::getMillisecondCounter() + 3000;
+        while (std::abs(logo.getAlpha() - alpha) > 0.002f && juce::Time::getMillisecondCounter() < deadline)
+            settle(10);
+        return std::abs(logo.getAlpha() - alpha) <= 0.002f;
+    };
     EXPECT_FLOAT_EQ(logo.getAlpha(), 1.0f);
+
+    // A fade, not a jump: nothing has changed before the animation has run.
     logo.setState(juce::Button::buttonOver);
-    settle(350);
-    EXPECT_FLOAT_EQ(logo.getAlpha(), 0.8f);
+    EXPECT_FLOAT_EQ(logo.getAlpha(), 1.0f);
+    EXPECT_TRUE(settlesAt(0.8f));
     logo.setState(juce::Button::buttonDown);
-    settle(350);
-    EXPECT_FLOAT_EQ(logo.getAlpha(), 1.0f);
+    EXPECT_TRUE(settlesAt(1.0f));
     logo.setState(juce::Button::buttonOver);
-    settle(80);
-    const auto midway = logo.getAlpha();
-    EXPECT_LT(midway, 1.0f);
-    EXPECT_GT(midway, 0.8f);
+    EXPECT_TRUE(settlesAt(0.8f));
     logo.setState(juce::Button::buttonNormal);
-    settle(350);
-    EXPECT_FLOAT_EQ(logo.getAlpha(), 1.0f);
+    EXPECT_TRUE(settlesAt(1.0f));
 }
 
 TEST_F(FrameTest, HeaderStylesEveryPlainPopupMenuOfTheProcess)

@@ -49,7 +49,8 @@ TEST(FrameThreadTest, PresetLabelShowsAStateRestoredOnAHostThreadFromTheMessageT
     while (restored < restores)
     {
         const auto text = label.getText();
-        EXPECT_TRUE(juce::StringArray({"No Preset Loaded", "First", "*First", "Second", "*Second"}).contains(text))
+        EXPECT_TRUE(
+            juce::StringArray({"No Preset Loaded", "First", "*First", "Second", "*Second"}).contains(text))
             << text;
         if (++turns % 20 == 0)
             label.createPresetMenu();
