@@ -8,6 +8,7 @@ set -euo pipefail
 app="$1"
 shots="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/../common/find-window.sh"
 
 export DISPLAY="${VENTREX_TEST_DISPLAY:-${DISPLAY:-}}"
 if [ -z "$DISPLAY" ] || ! xdpyinfo >/dev/null 2>&1; then
@@ -63,17 +64,7 @@ start_frame() {
     "$app" --ratio "$ratio" "$@" >"$work/log" 2>&1 &
   frame_pid=$!
   pids+=("$frame_pid")
-  window=""
-  for _ in $(seq 1 150); do
-    window="$(xwininfo -root -tree 2>/dev/null | awk '/"QV Frame Test"/ { print $1; exit }')"
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  if [ -z "$window" ]; then
-    cat "$work/log"
-    echo "FAIL: no window titled \"QV Frame Test\" appeared"
-    exit 1
-  fi
+  window="$(find_window "QV Frame Test" "$work/log")"
   origin_x="$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')"
   origin_y="$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')"
   xdotool mousemove 1910 1070

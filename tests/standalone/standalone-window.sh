@@ -3,6 +3,7 @@
 # screenshot of it: the window has a sensible size, is drawn (not one flat colour) and the
 # program keeps running while shown.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../common/find-window.sh"
 app="$1"
 shots="$2"
 
@@ -24,17 +25,7 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config"
 "$app" > "$work/log" 2>&1 &
 pid=$!
 
-window=""
-for _ in $(seq 1 150); do
-  window="$(xwininfo -root -tree 2>/dev/null | awk '/"QV Ventrex Rack"/ { print $1; exit }')"
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
-  echo "FAIL: no window titled \"QV Ventrex Rack\" appeared"
-  cat "$work/log"
-  exit 1
-fi
+window="$(find_window "QV Ventrex Rack" "$work/log")"
 
 sleep 1.5 # let it paint
 mkdir -p "$shots"
