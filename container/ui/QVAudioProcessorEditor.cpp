@@ -37,7 +37,7 @@ QVAudioProcessorEditor::QVAudioProcessorEditor(QVProcessor& processorToShow,
 
 QVAudioProcessorEditor::~QVAudioProcessorEditor()
 {
-    settings->saveIfNeeded();
+    QVSettings::saveIfNeeded(*settings);
     // A preset menu left open belongs to this window.
     juce::PopupMenu::dismissAllActiveMenus();
 }
