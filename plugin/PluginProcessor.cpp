@@ -3,6 +3,7 @@
 #include "MidSideTransform.h"
 #include "NonFiniteInputGuard.h"
 #include "PluginEditor.h"
+#include "QVAudioProcessorEditor.h"
 #include "VentrexParameterLayout.h"
 
 namespace
@@ -154,7 +155,7 @@ juce::AudioProcessorParameter* PluginProcessor::getBypassParameter() const
 
 juce::AudioProcessorEditor* PluginProcessor::createEditor()
 {
-    return new PluginEditor(*this);
+    return new QVAudioProcessorEditor(*this, std::make_unique<PluginEditor>(*this));
 }
 
 juce::AudioProcessorValueTreeState::ParameterLayout PluginProcessor::createParameters()

@@ -5,13 +5,11 @@
 #include "RackLRMS.h"
 #include "RackLink.h"
 #include "RackOut.h"
+#include "VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -20,25 +18,12 @@
 
 namespace
 {
-bool haveDisplay()
-{
-    return juce::SystemStats::getEnvironmentVariable("DISPLAY", {}).isNotEmpty();
-}
+using virtualDisplay::moveMouseTo;
+using virtualDisplay::xdotool;
 
 juce::File shotFolder()
 {
     return juce::File(VENTREX_CONTROL_SHOTS_DIR);
-}
-
-// Runs a program to its end while the message loop goes on, so the window answers the events.
-void run(const juce::StringArray& command)
-{
-    juce::ChildProcess process;
-    ASSERT_TRUE(process.start(command, 0)) << command.joinIntoString(" ");
-    while (process.isRunning())
-        dispatchMessagesFor(5);
-    EXPECT_EQ(process.getExitCode(), 0u) << command.joinIntoString(" ");
-    dispatchMessagesFor(50);
 }
 
 // Runs the message loop until the condition holds, for at most a few seconds: the events the
@@ -50,16 +35,6 @@ template <typename Condition> bool eventually(Condition condition)
     return condition();
 }
 
-void xdotool(const juce::String& arguments)
-{
-    run(juce::StringArray::fromTokens("xdotool " + arguments, false));
-}
-
-void moveMouseTo(juce::Point<int> screenPosition)
-{
-    xdotool("mousemove " + juce::String(screenPosition.x) + " " + juce::String(screenPosition.y));
-}
-
 juce::Point<int> centreOf(const juce::Component& c)
 {
     return c.getScreenBounds().getCentre();
@@ -67,10 +42,7 @@ juce::Point<int> centreOf(const juce::Component& c)
 
 juce::Image screenshot(const juce::String& name)
 {
-    shotFolder().createDirectory();
-    const auto file = shotFolder().getChildFile(name + ".png");
-    run({"import", "-window", "root", file.getFullPathName()});
-    return juce::ImageFileFormat::loadFrom(file);
+    return virtualDisplay::screenshot(shotFolder().getChildFile(name + ".png"));
 }
 
 // The rack's controls at the places the rack gives them, in a window of their own.
@@ -116,7 +88,7 @@ class ControlWindow : public ::testing::Test, protected ControlFixture
 protected:
     void SetUp() override
     {
-        if (!haveDisplay())
+        if (!virtualDisplay::available())
             GTEST_SKIP() << "no display: run through scripts/test.sh, which hands one over";
         ControlFixture& fixture = *this;
         window = std::make_unique<ControlsWindow>(fixture);
@@ -311,33 +283,7 @@ TEST_F(ControlWindow, ScreenshotShowsTheControlsDrawn)
     }
 }
 
-namespace
-{
-// JUCE leaves X errors to the host that loads a plug-in, as hosts handle them. A bare virtual
-// display without a window manager lacks atoms a window manager would create, and Xlib's own
-// handler ends the program on the first error about them, so this program handles them as a
-// host does: it carries on.
-int carryOn(Display*, XErrorEvent*)
-{
-    return 0;
-}
-} // namespace
-
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    // The test run hands its virtual display over in VENTREX_TEST_DISPLAY; without one the
-    // tests skip themselves.
-    if (const auto* display = std::getenv("VENTREX_TEST_DISPLAY"); display != nullptr && *display != 0)
-    {
-        setenv("DISPLAY", display, 1);
-        XInitThreads();
-        XSetErrorHandler(carryOn);
-    }
-    else
-    {
-        unsetenv("DISPLAY");
-    }
-    const juce::ScopedJuceInitialiser_GUI juce;
-    return RUN_ALL_TESTS();
+    return virtualDisplay::runTests(argc, argv);
 }

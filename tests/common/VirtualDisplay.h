@@ -1,0 +1,85 @@
+#pragma once
+
+#include "MessagePump.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+
+// Windows on the virtual display of the test run, driven with the real mouse and keyboard
+// (xdotool) and photographed (imagemagick), as a user sees them. Programs using it link X11.
+namespace virtualDisplay
+{
+inline bool available()
+{
+    return juce::SystemStats::getEnvironmentVariable("DISPLAY", {}).isNotEmpty();
+}
+
+// Runs a program to its end while the message loop goes on, so the windows answer the events.
+inline void run(const juce::StringArray& command)
+{
+    juce::ChildProcess process;
+    ASSERT_TRUE(process.start(command, 0)) << command.joinIntoString(" ");
+    while (process.isRunning())
+        dispatchMessagesFor(5);
+    EXPECT_EQ(process.getExitCode(), 0u) << command.joinIntoString(" ");
+    dispatchMessagesFor(50); // the events of the last step arrive
+}
+
+inline void xdotool(const juce::String& arguments)
+{
+    run(juce::StringArray::fromTokens("xdotool " + arguments, false));
+}
+
+inline void moveMouseTo(juce::Point<int> screenPosition)
+{
+    xdotool("mousemove " + juce::String(screenPosition.x) + " " + juce::String(screenPosition.y));
+}
+
+// The whole screen, or the given part of it, saved as a PNG file and read back.
+inline juce::Image screenshot(const juce::File& file, juce::Rectangle<int> area = {})
+{
+    file.getParentDirectory().createDirectory();
+    juce::StringArray command{"import", "-window", "root"};
+    if (!area.isEmpty())
+        command.addArray({"-crop",
+                          juce::String(area.getWidth()) + "x" + juce::String(area.getHeight()) + "+" +
+                              juce::String(area.getX()) + "+" + juce::String(area.getY()),
+                          "+repage"});
+    command.add(file.getFullPathName());
+    run(command);
+    return juce::ImageFileFormat::loadFrom(file);
+}
+
+// JUCE leaves X errors to the host that loads a plug-in, as hosts handle them. A bare virtual
+// display without a window manager lacks atoms a window manager would create, and Xlib's own
+// handler ends the program on the first error about them, so the program handles them as a
+// host does: it carries on.
+inline int carryOn(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// The main function of a test program that opens windows: the test run hands its virtual
+// display over in VENTREX_TEST_DISPLAY; without one the tests skip themselves.
+inline int runTests(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (const auto* display = std::getenv("VENTREX_TEST_DISPLAY"); display != nullptr && *display != 0)
+    {
+        setenv("DISPLAY", display, 1);
+        XInitThreads();
+        XSetErrorHandler(carryOn);
+    }
+    else
+    {
+        unsetenv("DISPLAY");
+    }
+    const juce::ScopedJuceInitialiser_GUI juce;
+    return RUN_ALL_TESTS();
+}
+} // namespace virtualDisplay

@@ -1,0 +1,315 @@
+#!/usr/bin/env python3
+"""The Standalone host tried as a user tries it, on the test run's virtual display, with the
+real mouse and keyboard (xdotool): the window opens with the rack; the insert menu puts the
+KRX-1 on a channel; a drag turns the drive knob and, linked, channel 2 follows; the preset
+menu loads a factory preset and the knobs move to it; the arrows step through the presets;
+the heart survives a restart; the logo menu opens About; the corner resizes the window and a
+restart opens it at the new size.
+
+What the clicks did is read back from the state the Standalone saves when its window is
+closed, through standalone_state_reader, and from screenshots (imagemagick).
+
+Usage: standalone_user_test.py <Standalone> <state reader> <resources folder> <shots folder>
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+
+APP, STATE_READER, RESOURCES, SHOTS = sys.argv[1:5]
+TITLE = "QV Ventrex Rack"
+BASE_WIDTH, BASE_HEIGHT = 2100, 660
+RACK_TOP = 59  # the rack editor's top inside the frame
+
+failures = []
+
+
+def check(condition, text):
+    print(("PASS " if condition else "FAIL ") + text, flush=True)
+    if not condition:
+        failures.append(text)
+    return condition
+
+
+# The test run hands its virtual display over in VENTREX_TEST_DISPLAY.
+os.environ["DISPLAY"] = os.environ.get("VENTREX_TEST_DISPLAY", "") or os.environ.get("DISPLAY", "")
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+def xdotool(*arguments):
+    run("xdotool", *[str(a) for a in arguments])
+    time.sleep(0.15)
+
+
+class Standalone:
+    """One run of the Standalone host with the test's own home folder."""
+
+    def __init__(self, home):
+        self.home = home
+        environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"))
+        self.log = open(os.path.join(home, "standalone.log"), "a")
+        self.process = subprocess.Popen([APP], env=environment, stdout=self.log, stderr=subprocess.STDOUT)
+        self.window = None
+        for _ in range(150):
+            found = re.search(r"^\s+(0x[0-9a-f]+) \"" + TITLE + "\"", run("xwininfo", "-root", "-tree"), re.M)
+            if found:
+                self.window = found.group(1)
+                break
+            time.sleep(0.1)
+        if self.window is None:
+            raise RuntimeError("no window titled \"" + TITLE + "\" appeared")
+        time.sleep(1.5)  # let it lay out and paint
+        self.measure()
+
+    def measure(self):
+        """Where the plug-in's frame lies on the screen: at the bottom of the window, centred
+        between the window's borders, scaled by its width over 2100."""
+        info = run("xwininfo", "-id", self.window)
+        value = lambda name: int(re.search(name + r":\s+(-?\d+)", info).group(1))
+        self.x, self.y = value("Absolute upper-left X"), value("Absolute upper-left Y")
+        self.width, self.height = value("Width"), value("Height")
+        self.border = 4  # JUCE's own border of a resizable window without a native title bar
+        self.frame_width = self.width - 2 * self.border
+        self.ratio = self.frame_width / BASE_WIDTH
+        self.frame_height = int(BASE_HEIGHT * self.ratio)
+        self.frame_x = self.x + self.border
+        self.frame_y = self.y + self.height - self.border - self.frame_height
+
+    def at(self, frame_x, frame_y):
+        """The screen point of a point of the frame's base layout."""
+        return (round(self.frame_x + frame_x * self.ratio), round(self.frame_y + frame_y * self.ratio))
+
+    def in_rack(self, x, y):
+        return self.at(x, y + RACK_TOP)
+
+    def click(self, point, button=1):
+        xdotool("mousemove", *point)
+        xdotool("click", button)
+        time.sleep(0.3)
+
+    def shot(self, name):
+        path = os.path.join(SHOTS, name + ".png")
+        run("import", "-window", "root", "-crop",
+            f"{self.width}x{self.height}+{self.x}+{self.y}", "+repage", path)
+        return path
+
+    def close(self):
+        """Closes the window with its own close button, which saves the plug-in's state."""
+        xdotool("mousemove", self.x + self.width - self.border - 15, self.y + self.border + 13)
+        xdotool("click", 1)
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise RuntimeError("the close button did not close the Standalone")
+        self.log.close()
+
+    def state(self):
+        settings = os.path.join(self.home, "config", TITLE + ".settings")
+        if not os.path.exists(settings):
+            settings = os.path.join(self.home, ".config", TITLE + ".settings")
+        lines = run(STATE_READER, settings).splitlines()
+        values = {}
+        for line in lines:
+            key, _, value = line.partition(" ")
+            if key == "presetName":
+                values[key] = value
+            elif value:  # phase elements of old presets come without a value
+                values[key] = float(value)
+        return values
+
+
+def crop(path, area, name):
+    x, y, w, h = area
+    out = os.path.join(SHOTS, name + ".png")
+    run("convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage", out)
+    return out
+
+
+def difference(first, second):
+    """Mean absolute difference of two pictures of one size, 0 to 1."""
+    result = subprocess.run(["compare", "-metric", "MAE", first, second, "null:"],
+                            capture_output=True, text=True)
+    return float(re.search(r"\(([0-9.e-]+)\)", result.stderr).group(1))
+
+
+def resized(picture, size, name):
+    out = os.path.join(SHOTS, name + ".png")
+    run("convert", os.path.join(RESOURCES, "images", picture), "-resize", f"{size[0]}x{size[1]}!", out)
+    return out
+
+
+def face_shown(app, shot, channel):
+    """Which unit's face a channel strip shows: "KRX-1" or "Ostrine", whichever picture is nearer."""
+    left, top = app.in_rack(53, 82 + 241 * (channel - 1))
+    right, bottom = app.in_rack(53 + 1995, 82 + 241 * channel)
+    area = (left - app.x, top - app.y, right - left, bottom - top)
+    strip = crop(shot, area, f"strip{channel}")
+    krx = resized(f"KRX BG{channel}.png", area[2:], f"krx{channel}")
+    ostrine = resized(f"Ostrine BG{channel}.png", area[2:], f"ostrine{channel}")
+    return "KRX-1" if difference(strip, krx) < difference(strip, ostrine) else "Ostrine"
+
+
+def heart_is_solid(app, shot):
+    """Whether the preset bar's heart is the filled, red one."""
+    left, top = app.at(852, 18)
+    right, bottom = app.at(852 + 35, 18 + 23)
+    heart = crop(shot, (left - app.x, top - app.y, right - left, bottom - top), "heart")
+    red = run("convert", heart, "-fx", "r > 0.7 && g < 0.6 && b < 0.6 ? 1 : 0", "-format", "%[fx:mean]", "info:")
+    return float(red) > 0.05
+
+
+def favourites_file(home):
+    for folder, _, files in os.walk(home):
+        if "FavouritePresets.qv" in files:
+            return open(os.path.join(folder, "FavouritePresets.qv")).read()
+    return ""
+
+
+def preset_values(file_name):
+    root = ElementTree.parse(os.path.join(RESOURCES, "presets", file_name)).getroot()
+    return {p.get("id"): float(p.get("value")) for p in root.iter("PARAM") if p.get("value") is not None}
+
+
+# The KRX-1 knobs of channel 1 and 2 (rack coordinates, channel 1).
+KRX_KNOBS = {"preamp": (351, 170, 89, 84), "buzz": (489, 169, 87, 83), "punch": (625, 169, 87, 83),
+             "crunch": (762, 169, 87, 83), "drive": (898, 169, 85, 83), "low": (1029, 169, 90, 83),
+             "high": (1163, 169, 93, 83), "level": (1292, 169, 101, 83), "mix": (1428, 169, 101, 83)}
+
+
+def knob_area(app, stem, channel):
+    x, y, w, h = KRX_KNOBS[stem]
+    left, top = app.in_rack(x, y + 241 * (channel - 1))
+    right, bottom = app.in_rack(x + w, y + h + 241 * (channel - 1))
+    # Inside the knob only, clear of its edges' rounding.
+    return (left - app.x + 2, top - app.y + 2, right - left - 4, bottom - top - 4)
+
+
+def main():
+    os.makedirs(SHOTS, exist_ok=True)
+    home = tempfile.mkdtemp()
+    os.makedirs(os.path.join(home, "config"))
+    try:
+        # --- First run: units, a drag and linking ---------------------------------------
+        app = Standalone(home)
+        shot = app.shot("01-opened")
+        check(abs(app.frame_width - 840) <= 1, f"the window opens at ratio 0.4 ({app.frame_width} wide)")
+        check(face_shown(app, shot, 1) == "Ostrine" and face_shown(app, shot, 2) == "Ostrine",
+              "the rack opens with the Ostrine on both channels")
+
+        for channel, y in ((1, 206), (2, 449)):
+            app.click(app.in_rack(28, y))
+            xdotool("key", "Down")
+            xdotool("key", "Return")
+            time.sleep(0.4)
+            shot = app.shot(f"02-krx1-on-channel-{channel}")
+            check(face_shown(app, shot, channel) == "KRX-1",
+                  f"choosing KRX-1 in channel {channel}'s insert menu shows the KRX-1 face")
+
+        # Drag the channel-1 drive knob up by 50 pixels of the screen: at the ratio 0.4 that is
+        # 125 pixels of the knob's own, a fifth of its range.
+        xdotool("mousemove", *app.in_rack(940, 210))
+        xdotool("mousedown", 1)
+        for _ in range(5):
+            xdotool("mousemove_relative", "--", 0, -10)
+        xdotool("mouseup", 1)
+        time.sleep(0.5)  # the next poll of the editor links channel 2
+        app.shot("03-drive-dragged")
+        app.close()
+
+        state = app.state()
+        check(state["amp1"] == 0 and state["amp2"] == 0, "both channels run the KRX-1")
+        check(abs(state["drive1"] - 0.2) < 0.01, f"the drag moved \"drive1\" to 0.2 ({state['drive1']:.4f})")
+        check(state["ampLink"] == 1 and abs(state["drive2"] - state["drive1"]) < 1e-6,
+              f"linked, channel 2 follows: \"drive2\" is {state['drive2']:.4f}")
+
+        # --- Second run: presets, heart, About, resizing ---------------------------------
+        app = Standalone(home)
+        check(abs(app.frame_width - 840) <= 1, "the window reopens at its size")
+        before = app.shot("04-before-preset")
+
+        # Preset menu: the "Factory" submenu (third entry), its sixth item, "Rusted Iron".
+        app.click(app.at(1050, 29))
+        for key in ["Down", "Down", "Down", "Right"] + ["Down"] * 5 + ["Return"]:
+            xdotool("key", key)
+        time.sleep(0.6)
+        after = app.shot("05-rusted-iron-loaded")
+        # Every knob whose value the preset changes (from the defaults, and the drive at 0.2 as
+        # the first run left it) shows another frame; the others stay as they were.
+        expected = preset_values("Rusted Iron.preset")
+        for stem in KRX_KNOBS:
+            for channel in (1, 2):
+                area = knob_area(app, stem, channel)
+                moved = difference(crop(before, area, "knob-before"), crop(after, area, "knob-after")) > 0.01
+                should_move = abs(expected[f"{stem}{channel}"] - (0.2 if stem == "drive" else
+                                  {"preamp": -0.02431255, "level": 1, "mix": 1}.get(stem, 0))) > 0.02
+                check(moved == should_move,
+                      f"the {stem}{channel} knob {'moves' if should_move else 'stays'} with the preset")
+
+        app.click(app.at(1231, 41))  # next
+        app.shot("06-next-preset")
+        app.click(app.at(1231, 41))  # next again
+        app.click(app.at(1231, 18))  # previous
+        check(not heart_is_solid(app, app.shot("07-before-heart")), "the heart is empty for a preset not yet liked")
+        app.click(app.at(869, 29))  # the heart
+        liked = app.shot("07-heart")
+        check(heart_is_solid(app, liked), "a click fills the heart")
+
+        app.click(app.at(109, 33))  # the logo
+        app.shot("08-logo-menu")
+        app.click(app.at(183, 297))  # "About"
+        time.sleep(0.5)
+        about = app.shot("09-about")
+        left, top = app.at(750, 200)
+        right, bottom = app.at(1350, 500)
+        middle = (left - app.x, top - app.y, right - left, bottom - top)
+        check(difference(crop(about, middle, "about-middle"), crop(liked, middle, "rack-middle")) > 0.05,
+              "the logo menu's About item puts the About panel over the rack")
+
+        # The resize corner, dragged right and down, 210 pixels across.
+        corner = (app.frame_x + app.frame_width - 4, app.frame_y + app.frame_height - 4)
+        xdotool("mousemove", *corner)
+        xdotool("mousedown", 1)
+        for _ in range(6):
+            xdotool("mousemove_relative", "--", 35, 11)
+        xdotool("mouseup", 1)
+        time.sleep(0.5)
+        app.measure()
+        resized_width = app.frame_width
+        check(resized_width > 900, f"dragging the corner widens the window ({resized_width} wide)")
+        app.close()
+
+        state = app.state()
+        check("Ventrex with Love" in favourites_file(home), "the favourites file holds the liked preset")
+        stepped_to = preset_values("Ventrex with Love.preset")
+        differing = [k for k, v in stepped_to.items() if k != "bypass" and abs(state.get(k, v) - v) > 1e-6]
+        check(not differing, f"the plug-in's state is the preset the arrows stepped to (differing: {differing})")
+        check(state["presetName"] == "Ventrex with Love",
+              f"next, next, previous steps to the preset after \"Rusted Iron\" ({state['presetName']})")
+
+        # --- Third run: what survived ----------------------------------------------------
+        app = Standalone(home)
+        check(abs(app.frame_width - resized_width) <= 1,
+              f"the window reopens at the new size ({app.frame_width} wide)")
+        check(heart_is_solid(app, app.shot("10-reopened")), "the heart is still filled after a restart")
+        app.close()
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+    if failures:
+        print(f"{len(failures)} checks failed")
+        return 1
+    print("every check passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
