@@ -70,6 +70,7 @@ void dspVXKrx1::instanceConstants(int rate)
     const double w5550 = fullAngle(2.0 * pi * 5550.0, fs);
     k.cookbook = CookbookLowPassCoefficients::design(std::cos(w5550), 0.343878954607978 * std::sin(w5550));
     k.butterworth = ButterworthCoefficients::design(1.0 / prewarp(pi * 2500.0, fs), 10.000000000000002);
+    held.forget();
 }
 
 void dspVXKrx1::instanceResetUserInterface()
@@ -167,6 +168,13 @@ dspVXKrx1::Smoothed<V> dspVXKrx1::advance(Smoothers<V>& s, const Block<V>& b, co
             s.mix.next(b.mixIn, retain)};
 }
 
+template <typename V> dspVXKrx1::Smoothed<V> dspVXKrx1::now(const Smoothers<V>& s)
+{
+    return {s.crunch.current(), s.crunchGain.current(), s.punch.current(), s.preamp.current(),
+            s.buzz.current(),   s.drive.current(),      s.low.current(),   s.high.current(),
+            s.phase.current(),  s.level.current(),      s.mix.current()};
+}
+
 template <typename V>
 dspVXKrx1::Designs<V> dspVXKrx1::design(const Smoothed<V>& m, const Block<V>& b, const Constants& k)
 {
@@ -175,8 +183,8 @@ dspVXKrx1::Designs<V> dspVXKrx1::design(const Smoothed<V>& m, const Block<V>& b,
 }
 
 template <typename V>
-void dspVXKrx1::run(State<V>& s, const Block<V>& b, const Constants& k, bool designEverySample,
-                    Lanes::Channels<V> channels, int count)
+void dspVXKrx1::run(State<V>& s, const Block<V>& b, const Designs<V>& held, const Constants& k,
+                    bool designEverySample, Lanes::Channels<V> channels, int count)
 {
     const double retain = k.retain;
     const Selections<V> selected{b.buzzPeak != 0.0, b.lowPeak != 0.0, b.highPeak != 0.0};
@@ -199,14 +207,8 @@ void dspVXKrx1::run(State<V>& s, const Block<V>& b, const Constants& k, bool des
     const bool anyMoves =
         preampMoves || buzzMoves || punchMoves || crunchMoves || lowMoves || highMoves || restMoves;
 
-    const auto& sm = smoothers;
-    const Smoothed<V> now{sm.crunch.current(), sm.crunchGain.current(), sm.punch.current(),
-                          sm.preamp.current(), sm.buzz.current(),       sm.drive.current(),
-                          sm.low.current(),    sm.high.current(),       sm.phase.current(),
-                          sm.level.current(),  sm.mix.current()};
-    const Designs<V> held = design(now, b, k);
     SampleLoops::ChunkControls<SampleControls<V>> controls(anyMoves);
-    controls[0] = {now, held};
+    controls[0] = {now(smoothers), held};
 
     // Advances the smoothers and makes the designs that move, for every sample; the others hold.
     const SampleLoops::Stage smoothing{smoothers, [&](Smoothers<V>& st, const V& x, int i)
@@ -267,7 +269,10 @@ void dspVXKrx1::run(State<V>& s, const Block<V>& b, const Constants& k, bool des
         SampleLoops::stageByStage(channels, count, preampToDrive, clipper, equaliser, voicingAndOutput);
 }
 
-template void dspVXKrx1::run(State<double>&, const Block<double>&, const Constants&, bool,
-                             Lanes::Channels<double>, int);
-template void dspVXKrx1::run(State<TwoLanes>&, const Block<TwoLanes>&, const Constants&, bool,
-                             Lanes::Channels<TwoLanes>, int);
+template dspVXKrx1::Smoothed<double> dspVXKrx1::now(const Smoothers<double>&);
+template dspVXKrx1::Designs<double> dspVXKrx1::design(const Smoothed<double>&, const Block<double>&,
+                                                      const Constants&);
+template void dspVXKrx1::run(State<double>&, const Block<double>&, const Designs<double>&, const Constants&,
+                             bool, Lanes::Channels<double>, int);
+template void dspVXKrx1::run(State<TwoLanes>&, const Block<TwoLanes>&, const Designs<TwoLanes>&,
+                             const Constants&, bool, Lanes::Channels<TwoLanes>, int);

@@ -23,6 +23,7 @@ public:
 
 private:
     friend class dspUnit<dspVXKrx1>;
+    friend class HeldDesigns<dspVXKrx1>;
 
     // Rate constants.
     struct Constants
@@ -141,9 +142,10 @@ private:
     template <typename V> static Smoothed<V> advance(Smoothers<V>& s, const Block<V>& b, const Constants& k);
     template <typename V>
     static Designs<V> design(const Smoothed<V>& m, const Block<V>& b, const Constants& k);
+    template <typename V> static Smoothed<V> now(const Smoothers<V>& s);
     template <typename V>
-    static void run(State<V>& s, const Block<V>& b, const Constants& k, bool designEverySample,
-                    Lanes::Channels<V> channels, int count);
+    static void run(State<V>& s, const Block<V>& b, const Designs<V>& held, const Constants& k,
+                    bool designEverySample, Lanes::Channels<V> channels, int count);
 
     // Controls.
     double buzz = 0.0;
@@ -159,4 +161,5 @@ private:
 
     Constants constants;
     State<double> state;
+    HeldDesigns<dspVXKrx1> held;
 };

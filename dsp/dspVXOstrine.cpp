@@ -67,6 +67,7 @@ void dspVXOstrine::instanceConstants(int rate)
     k.closeMikingShelf =
         ShelfAngle::of(fullAngle(2.0 * pi * 680.0, fs)).highShelf(0.7079457843841379, 1.4125375446227544);
     k.highShelfAngle = ShelfAngle::of(fullAngle(2.0 * pi * 3350.0, fs));
+    held.forget();
 }
 
 void dspVXOstrine::instanceResetUserInterface()
@@ -164,6 +165,18 @@ template <typename V> FirstOrderCoefficients<V> dspVXOstrine::designHigh(const V
     return k.highShelfAngle.highShelf(shelfAmplitude(hs));
 }
 
+template <typename V> dspVXOstrine::Smoothed<V> dspVXOstrine::now(const Smoothers<V>& s)
+{
+    return {s.phase.current(),   s.output.current(), s.drive.current(), s.presence.current(),
+            s.pathTwo.current(), s.plain.current(),  s.high.current(),  s.mix.current()};
+}
+
+template <typename V>
+dspVXOstrine::Designs<V> dspVXOstrine::design(const Smoothed<V>& m, const Block<V>& b, const Constants& k)
+{
+    return {designPresence(m.ps, b, k), designDrive(m.as, k), designHigh(m.hs, k)};
+}
+
 template <typename V>
 dspVXOstrine::Smoothed<V> dspVXOstrine::advance(Smoothers<V>& s, const Block<V>& b, const Constants& k)
 {
@@ -179,8 +192,8 @@ dspVXOstrine::Smoothed<V> dspVXOstrine::advance(Smoothers<V>& s, const Block<V>&
 }
 
 template <typename V>
-void dspVXOstrine::run(State<V>& s, const Block<V>& b, const Constants& k, bool designEverySample,
-                       Lanes::Channels<V> channels, int count)
+void dspVXOstrine::run(State<V>& s, const Block<V>& b, const Designs<V>& held, const Constants& k,
+                       bool designEverySample, Lanes::Channels<V> channels, int count)
 {
     const double retain = k.retain;
     const auto lowDriveOn = b.lowDriveOn != 0.0;
@@ -204,12 +217,8 @@ void dspVXOstrine::run(State<V>& s, const Block<V>& b, const Constants& k, bool 
                              Lanes::all(sm.plain.current() == b.plainTarget));
     const bool anyMoves = presenceMoves || driveMoves || highMoves || restMoves;
 
-    const Smoothed<V> now{sm.phase.current(),    sm.output.current(),  sm.drive.current(),
-                          sm.presence.current(), sm.pathTwo.current(), sm.plain.current(),
-                          sm.high.current(),     sm.mix.current()};
-    const Designs<V> held{designPresence(now.ps, b, k), designDrive(now.as, k), designHigh(now.hs, k)};
     SampleLoops::ChunkControls<SampleControls<V>> controls(anyMoves);
-    controls[0] = {now, held};
+    controls[0] = {now(smoothers), held};
 
     // Advances the smoothers and ramps and makes the designs that move, for every sample; the
     // others hold.
@@ -267,7 +276,10 @@ void dspVXOstrine::run(State<V>& s, const Block<V>& b, const Constants& k, bool 
         SampleLoops::stageByStage(channels, count, toneToDrive, clipper, speakerAndOutput);
 }
 
-template void dspVXOstrine::run(State<double>&, const Block<double>&, const Constants&, bool,
-                                Lanes::Channels<double>, int);
-template void dspVXOstrine::run(State<TwoLanes>&, const Block<TwoLanes>&, const Constants&, bool,
-                                Lanes::Channels<TwoLanes>, int);
+template dspVXOstrine::Smoothed<double> dspVXOstrine::now(const Smoothers<double>&);
+template dspVXOstrine::Designs<double> dspVXOstrine::design(const Smoothed<double>&, const Block<double>&,
+                                                            const Constants&);
+template void dspVXOstrine::run(State<double>&, const Block<double>&, const Designs<double>&,
+                                const Constants&, bool, Lanes::Channels<double>, int);
+template void dspVXOstrine::run(State<TwoLanes>&, const Block<TwoLanes>&, const Designs<TwoLanes>&,
+                                const Constants&, bool, Lanes::Channels<TwoLanes>, int);

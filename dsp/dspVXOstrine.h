@@ -21,6 +21,7 @@ public:
 
 private:
     friend class dspUnit<dspVXOstrine>;
+    friend class HeldDesigns<dspVXOstrine>;
 
     // Rate constants.
     struct Constants
@@ -122,9 +123,12 @@ private:
     template <typename V> static DriveCoefficients<V> designDrive(const V& as, const Constants& k);
     template <typename V> static FirstOrderCoefficients<V> designHigh(const V& hs, const Constants& k);
     template <typename V> static Smoothed<V> advance(Smoothers<V>& s, const Block<V>& b, const Constants& k);
+    template <typename V> static Smoothed<V> now(const Smoothers<V>& s);
     template <typename V>
-    static void run(State<V>& s, const Block<V>& b, const Constants& k, bool designEverySample,
-                    Lanes::Channels<V> channels, int count);
+    static Designs<V> design(const Smoothed<V>& m, const Block<V>& b, const Constants& k);
+    template <typename V>
+    static void run(State<V>& s, const Block<V>& b, const Designs<V>& held, const Constants& k,
+                    bool designEverySample, Lanes::Channels<V> channels, int count);
 
     // Controls.
     double amplifierDrive = 0.0;
@@ -145,4 +149,5 @@ private:
 
     Constants constants;
     State<double> state;
+    HeldDesigns<dspVXOstrine> held;
 };

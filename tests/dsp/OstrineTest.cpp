@@ -236,3 +236,27 @@ TEST(OstrineToneSelector, CrossesOverLinearlyInOneHundredMilliseconds)
     EXPECT_EQ(toneWeightAfter(1, 0, 0, 1, rampSamples - 1), 0.0);
 }
 } // namespace
+
+namespace
+{
+// With the output, the mix, the treble and the drive where their smoothed targets are 0, no block
+// value tells one rate from another: a new rate must still have every design made again.
+TEST(OstrineRateChange, DesignsAgainEvenWhenNoTargetTellsTheRates)
+{
+    const std::map<std::string, double> silentWet{
+        {"output", 0.0}, {"mix", 0.0}, {"high", 1.0}, {"amplifierDrive", 1.0}, {"presenceDrive", 0.0}};
+    UnitRig<dspVXOstrine> held(48000), designedEverySample(48000);
+    designedEverySample.unit.setSettledDesignsReused(false);
+    const auto input = whiteNoise(3 * 48000, 0.5, 4);
+    for (auto* rig : {&held, &designedEverySample})
+    {
+        rig->set(silentWet);
+        rig->run(std::vector<double>(input.begin(), input.begin() + 48000));
+        rig->unit.instanceConstants(96000);
+        rig->run(std::vector<double>(input.begin() + 48000, input.begin() + 96000));
+        rig->set({{"output", 1.0}, {"mix", 1.0}});
+    }
+    const std::vector<double> rest(input.begin() + 96000, input.end());
+    EXPECT_TRUE(sameBits(held.run(rest), designedEverySample.run(rest)));
+}
+} // namespace
