@@ -1,5 +1,6 @@
 // Cost of the amp units at 48 kHz: settled controls (with the designs made once per block, and
-// every sample), controls moving every block, and the decaying tail after a loud signal.
+// every sample), controls moving every block, the decaying tail after a loud signal, and two
+// instances side by side.
 #include "MapUI.h"
 #include "PerSampleCounters.h"
 #include "dspVXKrx1.h"
@@ -163,6 +164,45 @@ template <typename Unit, Scenario scenario> void unitBenchmark(benchmark::State&
     reportPerSample(state, samples, busy, static_cast<double>(rate));
 }
 
+// Two instances side by side, as the rack runs a unit on in both channels, each with its own
+// input; per sample of one channel.
+template <typename Unit, bool moving> void twoChannelBenchmark(benchmark::State& state)
+{
+    const auto blockSize = static_cast<std::size_t>(state.range(0));
+    Rig<Unit> first(blockSize), second(blockSize);
+    const auto settings = playingSettings<Unit>();
+    first.set(settings);
+    second.set(settings);
+    second.input.assign(first.input.rbegin(), first.input.rend());
+    const auto processBoth = [&]
+    {
+        double* inputs[2]{first.input.data(), second.input.data()};
+        double* outputs[2]{first.output.data(), second.output.data()};
+        Unit::computeTwo(first.unit, second.unit, static_cast<int>(blockSize), inputs, outputs);
+        benchmark::DoNotOptimize(first.output.data());
+        benchmark::DoNotOptimize(second.output.data());
+    };
+    for (std::size_t i = 0; i < 2 * rate / blockSize + 1; ++i)
+        processBoth();
+
+    std::size_t block = 0;
+    std::chrono::steady_clock::duration busy{};
+    for (auto _ : state)
+    {
+        if constexpr (moving)
+        {
+            const double offset = (block++ % 2 == 0) ? -0.1 : 0.1;
+            first.set(settings, offset);
+            second.set(settings, offset);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        processBoth();
+        busy += std::chrono::steady_clock::now() - start;
+    }
+    const auto samples = 2.0 * static_cast<double>(state.iterations()) * static_cast<double>(blockSize);
+    reportPerSample(state, samples, busy, static_cast<double>(rate));
+}
+
 #define VENTREX_UNIT_BENCHMARKS(Unit)                                                                        \
     BENCHMARK(unitBenchmark<Unit, Scenario::settled>)->Name(#Unit "/settled")->Arg(64)->Arg(512)->Arg(4096); \
     BENCHMARK(unitBenchmark<Unit, Scenario::settledDesigningEverySample>)                                    \
@@ -176,7 +216,9 @@ template <typename Unit, Scenario scenario> void unitBenchmark(benchmark::State&
         ->Name(#Unit "/tail_flush_denormals")                                                                \
         ->Arg(64)                                                                                            \
         ->Arg(512)                                                                                           \
-        ->Arg(4096)
+        ->Arg(4096);                                                                                         \
+    BENCHMARK(twoChannelBenchmark<Unit, false>)->Name(#Unit "/two_channels_settled")->Arg(64)->Arg(512);     \
+    BENCHMARK(twoChannelBenchmark<Unit, true>)->Name(#Unit "/two_channels_moving")->Arg(64)->Arg(512)
 
 VENTREX_UNIT_BENCHMARKS(dspVXKrx1);
 VENTREX_UNIT_BENCHMARKS(dspVXOstrine);
