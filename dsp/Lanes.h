@@ -41,12 +41,6 @@ inline bool all(const TwoLanes::batch_bool_type& condition)
     return xsimd::all(condition);
 }
 
-// std::max's rule, b only when a < b, in every lane.
-template <typename V> V maxOf(const V& a, const V& b)
-{
-    return select(a < b, b, a);
-}
-
 // The correctly rounded operations are the same in a register; the others run per lane.
 inline double sqrt(double x)
 {

@@ -9,7 +9,7 @@ public:
     V next(const V& target, double step) noexcept
     {
         const V up = value + step;
-        value = Lanes::select(up < target, up, Lanes::maxOf(value - step, target));
+        value = Lanes::select(up < target, up, Lanes::max(value - step, target));
         return value;
     }
     V current() const noexcept { return value; }
