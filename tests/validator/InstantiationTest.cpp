@@ -116,14 +116,21 @@ TEST_F(Instantiation, RepeatedlyOnTheMessageThread)
     }
 }
 
-// A host may create, play and delete an instance on threads of its own while its message
-// thread goes on: JUCE's hosting passes the creation to the message thread, and what a format
-// wants done there (looking at the editor, preparing, releasing) the host does there too.
+// A host may create and play an instance on threads of its own while its message thread goes
+// on: JUCE's hosting passes the creation to the message thread, and what a format wants done
+// there (looking at the editor, preparing, releasing, and deleting: JUCE's LV2 instance has an
+// async updater of its own) the host does there too.
 TEST_F(Instantiation, RepeatedlyFromOtherThreads)
 {
     // JUCE's format passes such a creation on through a weak reference to itself, which it
     // makes on first use without a lock: the first creation from another thread goes alone.
-    runOnOtherThread([&] { EXPECT_NE(createInstance(), nullptr); });
+    runOnOtherThread(
+        [&]
+        {
+            auto instance = createInstance();
+            EXPECT_NE(instance, nullptr);
+            onMessageThread([&] { instance.reset(); });
+        });
 
     for (int round = 0; round < 2 * rounds(); ++round)
     {
@@ -148,8 +155,12 @@ TEST_F(Instantiation, RepeatedlyFromOtherThreads)
                                 });
                             player.playFor(2048, 256, BlockPlayer::Signal::noise);
                             EXPECT_TRUE(noFaultsIn(player.firstFault()));
-                            onMessageThread([&] { instance->releaseResources(); });
-                            instance.reset();
+                            onMessageThread(
+                                [&]
+                                {
+                                    instance->releaseResources();
+                                    instance.reset();
+                                });
                         });
                 for (auto& thread : threads)
                     thread.join();
