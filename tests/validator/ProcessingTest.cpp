@@ -144,8 +144,9 @@ juce::String outputDiffersFromInput(const BlockPlayer& player, int latency, int 
 } // namespace
 
 // The layouts a host may choose: the rack runs mono to mono, mono to stereo (the input
-// feeding both channels) and stereo to stereo, and refuses the others. Bypassed, every
-// output carries the dry input.
+// feeding both channels) and stereo to stereo, and refuses the others. Bypassed, every output
+// carries the dry input. A VST3 host may also switch a bus off: JUCE's VST3 wrapper then keeps
+// the rack's last layout, and no input must give silence.
 TEST_F(Processing, EveryLayoutTheHostMayChoose)
 {
     const LayoutCase cases[]{
@@ -154,6 +155,8 @@ TEST_F(Processing, EveryLayoutTheHostMayChoose)
         {"stereo to stereo", juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo(), true},
         {"stereo to mono", juce::AudioChannelSet::stereo(), juce::AudioChannelSet::mono(), false},
         {"stereo to 5.1", juce::AudioChannelSet::stereo(), juce::AudioChannelSet::create5point1(), false},
+        {"no input to stereo", juce::AudioChannelSet::disabled(), juce::AudioChannelSet::stereo(), false},
+        {"stereo to no output", juce::AudioChannelSet::stereo(), juce::AudioChannelSet::disabled(), false},
     };
 
     for (const auto& layoutCase : cases)
@@ -162,11 +165,13 @@ TEST_F(Processing, EveryLayoutTheHostMayChoose)
         const auto instance = createInstance();
         ASSERT_NE(instance, nullptr);
         const auto layout = layoutOf(layoutCase);
-        const auto supported = instance->checkBusesLayoutSupported(layout);
+        const auto busSwitchedOff = layoutCase.input.isDisabled() || layoutCase.output.isDisabled();
         // JUCE's LV2 hosting offers only the layout that the plug-in's description declares.
         const auto declared = layoutCase.input == juce::AudioChannelSet::stereo() &&
                               layoutCase.output == juce::AudioChannelSet::stereo();
-        EXPECT_EQ(supported, layoutCase.supported && (declared || options().format != "LV2"));
+        const auto expected = options().format == "LV2" ? declared : layoutCase.supported || busSwitchedOff;
+        const auto supported = instance->checkBusesLayoutSupported(layout);
+        EXPECT_EQ(supported, expected);
         if (!supported)
             continue;
 
@@ -175,6 +180,11 @@ TEST_F(Processing, EveryLayoutTheHostMayChoose)
         player.prepare(48000.0, 512);
         const auto peak = player.playFor(player.seconds(0.5), 512, BlockPlayer::Signal::sine);
         EXPECT_TRUE(noFaultsIn(player.firstFault()));
+        if (busSwitchedOff)
+        {
+            EXPECT_LT(peak, silenceFloor) << "no input, yet sound";
+            continue;
+        }
         EXPECT_GT(peak, 0.01f) << "the rack is silent";
 
         const auto inputs = layoutCase.input.size();
