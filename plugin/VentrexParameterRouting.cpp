@@ -58,9 +58,13 @@ void VentrexParameterRouting::addRoutes(
     std::initializer_list<std::pair<const char*, const char*>> labelsAndIds)
 {
     for (const auto& [label, id] : labelsAndIds)
-        routes.push_back({{module.findControl(label, 0), module.findControl(label, 1)},
-                          channelValues(parameters, id),
-                          juce::String(label) == "sideSelector"});
+    {
+        const auto values = channelValues(parameters, id);
+        auto& list = juce::String(label) == "sideSelector" ? reversedRoutes : routes;
+        for (int channel = 0; channel < 2; ++channel)
+            if (auto* control = module.findControl(label, channel))
+                list.push_back({control, values[static_cast<size_t>(channel)]});
+    }
 }
 
 void VentrexParameterRouting::routeToGraph() const
@@ -72,12 +76,9 @@ void VentrexParameterRouting::routeToGraph() const
         graph.ostrineModule.unitOff.set(channel, !(read(ostrineSwitch[channel]) != 0.0 && !krx1Selected));
     }
 
-    // The tone selector's positions run the other way round inside the unit.
     for (const auto& route : routes)
-        for (int channel = 0; channel < 2; ++channel)
-            if (auto* control = route.controls[channel])
-            {
-                const auto raw = read(route.values[channel]);
-                *control = route.selectorReversed ? 2.0 - raw : raw;
-            }
+        *route.control = read(route.value);
+    // The tone selector's positions run the other way round inside the unit.
+    for (const auto& route : reversedRoutes)
+        *route.control = 2.0 - read(route.value);
 }

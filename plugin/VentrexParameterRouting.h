@@ -27,11 +27,11 @@ public:
 private:
     using Channels = std::array<const std::atomic<float>*, 2>;
 
+    // One control of one channel and the parameter value it takes.
     struct ControlRoute
     {
-        std::array<double*, 2> controls;
-        Channels values;
-        bool selectorReversed;
+        double* control;
+        const std::atomic<float>* value;
     };
 
     template <typename Module>
@@ -48,5 +48,6 @@ private:
     Channels krx1Switch;
     Channels ostrineSwitch;
     std::vector<ControlRoute> routes;
+    std::vector<ControlRoute> reversedRoutes;
     VentrexGraph& graph;
 };

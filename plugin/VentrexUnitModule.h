@@ -92,15 +92,16 @@ public:
 
         for (int channel = 0; channel < numChannels; ++channel)
         {
-            if (unitOff[channel] != previousUnitOff[channel])
+            const auto off = unitOff.getUnchecked(channel);
+            if (off != previousUnitOff.getUnchecked(channel))
             {
-                if (unitOff[channel])
-                    envelopes[channel]->noteOff();
+                if (off)
+                    envelopes.getUnchecked(channel)->noteOff();
                 else
-                    envelopes[channel]->noteOn();
+                    envelopes.getUnchecked(channel)->noteOn();
                 onesInARow[static_cast<size_t>(channel)] = 0;
+                previousUnitOff.getReference(channel) = off;
             }
-            previousUnitOff.set(channel, unitOff[channel]);
         }
 
         const auto numSamples = buffer.getNumSamples();
