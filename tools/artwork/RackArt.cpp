@@ -241,18 +241,19 @@ void RackArt::addPictures(PictureSet& pictures) const
         pictures.add(insert.file, plate);
     }
 
-    // The background as the editor shows it: every rack control at rest.
+    // The background as the editor shows it: the rack controls that are always there, at rest.
+    // The link and mid/side switches and channel 2's inserts are left out: the editor hides them
+    // where they do not apply (mono input or output, different units), and a picture of them
+    // beneath would look like a control that does nothing.
     auto background = bare;
     background.duplicateIfShared();
     juce::Graphics g(background);
     face::drawFrame(g, pictures.get("INSQUARE.png"), inPlace, 50);
     face::drawFrame(g, pictures.get("OUTSQUARE.png"), outPlace, 48);
-    for (const auto& [file, place] :
-         {std::pair{"Byp strip.png", bypassPlace}, std::pair{"Link strip.png", linkPlace},
-          std::pair{"LRMS strip.png", lrmsPlace}})
-        face::drawFrame(g, pictures.get(file), place, 0, 1);
+    face::drawFrame(g, pictures.get("Byp strip.png"), bypassPlace, 0, 1);
     for (const auto& insert : inserts)
-        g.drawImageAt(pictures.get(insert.file), insert.place.getX(), insert.place.getY());
+        if (insert.channel == 1)
+            g.drawImageAt(pictures.get(insert.file), insert.place.getX(), insert.place.getY());
     pictures.add("VentrexRack bg.png", background);
 }
 
