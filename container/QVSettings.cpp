@@ -54,7 +54,9 @@ juce::PropertiesFile::Options QVSettings::createOptions(const juce::File& userDa
     options.commonToAllUsers = false;
     options.ignoreCaseOfKeyNames = false;
     options.doNotSave = true;
-    options.millisecondsBeforeSaving = 3000;
+    // No save timer: every writer saves at once, and a timer left running would be destroyed
+    // on whichever thread a host destroys the processor on.
+    options.millisecondsBeforeSaving = -1;
     options.storageFormat = juce::PropertiesFile::storeAsXML;
     options.processLock = nullptr;
     return options;
