@@ -3,6 +3,7 @@
 #include "Lanes.h"
 
 #include <algorithm>
+#include <tuple>
 
 // How a unit runs its chain over a block: in chunks, each stage of the chain over the whole chunk
 // before the next stage. A stage owns the filter memories that it alone uses, few enough to stay
@@ -44,19 +45,40 @@ void stageByStage(const Lanes::Channels<V>& channels, int count, Stages&&... sta
     }
 }
 
-// The smoothed values and designs of every sample of a chunk while controls move, or of the whole
-// block while they rest: then one entry serves every sample.
+// The smoothed values and designs of every sample of a chunk while controls move: entry i serves
+// the sample at index i of the block.
 template <typename Controls> class ChunkControls
 {
 public:
-    explicit ChunkControls(bool moving) : mask(moving ? chunkLength - 1 : 0) {}
-
-    Controls& operator[](int index) { return entries[index & mask]; }
-    const Controls& operator[](int index) const { return entries[index & mask]; }
+    Controls& operator[](int index) { return entries[index & (chunkLength - 1)]; }
+    const Controls& operator[](int index) const { return entries[index & (chunkLength - 1)]; }
 
 private:
     static_assert((chunkLength & (chunkLength - 1)) == 0, "chunks start at multiples of their length");
     Controls entries[chunkLength];
-    int mask;
 };
+
+// A unit's chain over a block. makeChain(at) gives the stages as a tuple, each reading its
+// sample's smoothed values and designs through at(index). With every control at rest they all
+// read the one resting set, which the loops can keep out of their way; otherwise a first stage
+// runs advance(smoothers, entry) to fill each sample's own entry.
+template <typename V, typename Controls, typename Smoothers, typename Advance, typename MakeChain>
+void runChain(const Lanes::Channels<V>& channels, int count, const Controls& resting, bool moving,
+              Smoothers& smoothers, Advance&& advance, MakeChain&& makeChain)
+{
+    if (!moving)
+    {
+        std::apply([&](const auto&... stages) { stageByStage(channels, count, stages...); },
+                   makeChain([&resting](int) -> const Controls& { return resting; }));
+        return;
+    }
+    ChunkControls<Controls> controls;
+    const Stage advancing{smoothers, [&](Smoothers& memories, const V& x, int index)
+                          {
+                              advance(memories, controls[index]);
+                              return x;
+                          }};
+    std::apply([&](const auto&... stages) { stageByStage(channels, count, advancing, stages...); },
+               makeChain([&controls](int index) -> const Controls& { return controls[index]; }));
+}
 } // namespace SampleLoops

@@ -207,66 +207,63 @@ void dspVXKrx1::run(State<V>& s, const Block<V>& b, const Designs<V>& held, cons
     const bool anyMoves =
         preampMoves || buzzMoves || punchMoves || crunchMoves || lowMoves || highMoves || restMoves;
 
-    SampleLoops::ChunkControls<SampleControls<V>> controls(anyMoves);
-    controls[0] = {now(smoothers), held};
-
-    // Advances the smoothers and makes the designs that move, for every sample; the others hold.
-    const SampleLoops::Stage smoothing{smoothers, [&](Smoothers<V>& st, const V& x, int i)
-                                       {
-                                           auto& [m, d] = controls[i];
-                                           m = advance(st, b, k);
-                                           d.preamp = preampMoves ? designPreamp(m.qs, k) : held.preamp;
-                                           d.buzz = buzzMoves ? k.buzz.at(m.bs) : held.buzz;
-                                           d.punch =
-                                               punchMoves ? designPunch(m.ps, b.punchWidth, k) : held.punch;
-                                           d.crunch = crunchMoves ? designCrunch(m.cs, m.cg, k) : held.crunch;
-                                           d.low = lowMoves ? k.low.at(m.ls) : held.low;
-                                           d.high = highMoves ? k.high.at(m.hs) : held.high;
-                                           return x;
-                                       }};
-    const SampleLoops::Stage preampToDrive{s.preampToDrive, [&](PreampToDrive<V>& st, const V& x, int i)
+    // The chain in four stages, reading each sample's smoothed values and designs through at(i).
+    const auto chain = [&](auto at)
+    {
+        const SampleLoops::Stage preampToDrive{
+            s.preampToDrive, [&, at](PreampToDrive<V>& st, const V& x, int i)
+            {
+                const auto& [m, d] = at(i);
+                V v = st.preampLowPass.process(x, d.preamp.lowPass);
+                v = st.preampHighPass.process(v, d.preamp.highPass) * d.preamp.gain;
+                v = st.buzz.process(v, d.buzz, selected.buzzPeak);
+                v = st.punch.process(v, d.punch);
+                return st.crunch.process(v, d.crunch, m.ds);
+            }};
+        const SampleLoops::Stage clipper{s.clipper, [&](ClipperStage<V>& st, const V& v, int)
+                                         {
+                                             const V clipped = st.clipper.process(v);
+                                             return st.secondHighPass.process(
+                                                 st.firstHighPass.process(clipped, k.makeDownHighPass),
+                                                 k.unityHighPass);
+                                         }};
+        const SampleLoops::Stage equaliser{s.equaliser, [&, at](Equaliser<V>& st, const V& v, int i)
                                            {
-                                               const auto& [m, d] = controls[i];
-                                               V v = st.preampLowPass.process(x, d.preamp.lowPass);
-                                               v = st.preampHighPass.process(v, d.preamp.highPass) *
-                                                   d.preamp.gain;
-                                               v = st.buzz.process(v, d.buzz, selected.buzzPeak);
-                                               v = st.punch.process(v, d.punch);
-                                               return st.crunch.process(v, d.crunch, m.ds);
+                                               const auto& d = at(i).d;
+                                               const V lowered = st.low.process(v, d.low, selected.lowPeak);
+                                               return st.voicingShelf.process(
+                                                   st.high.process(lowered, d.high, selected.highPeak),
+                                                   k.voicingShelf);
                                            }};
-    const SampleLoops::Stage clipper{s.clipper, [&](ClipperStage<V>& st, const V& v, int)
-                                     {
-                                         const V clipped = st.clipper.process(v);
-                                         return st.secondHighPass.process(
-                                             st.firstHighPass.process(clipped, k.makeDownHighPass),
-                                             k.unityHighPass);
-                                     }};
-    const SampleLoops::Stage equaliser{s.equaliser, [&](Equaliser<V>& st, const V& v, int i)
-                                       {
-                                           const auto& d = controls[i].d;
-                                           const V lowered = st.low.process(v, d.low, selected.lowPeak);
-                                           return st.voicingShelf.process(
-                                               st.high.process(lowered, d.high, selected.highPeak),
-                                               k.voicingShelf);
-                                       }};
-    const SampleLoops::Stage voicingAndOutput{s.voicing, [&](Voicing<V>& st, const V& in, int i)
-                                              {
-                                                  const auto& m = controls[i].m;
-                                                  V v = st.midCut.process(in, k.midCut);
-                                                  v = st.topLowPass.process(v, k.topLowPass);
-                                                  v = st.cookbook.process(v, k.cookbook);
-                                                  v = st.butterworth.process(v, k.butterworth);
-                                                  const V wet = m.vs * m.ms * v;
-                                                  return phasedWet(wet, m.r) +
-                                                         channels.read(i) * (1.0 - m.ms);
-                                              }};
+        const SampleLoops::Stage voicingAndOutput{s.voicing, [&, at](Voicing<V>& st, const V& in, int i)
+                                                  {
+                                                      const auto& m = at(i).m;
+                                                      V v = st.midCut.process(in, k.midCut);
+                                                      v = st.topLowPass.process(v, k.topLowPass);
+                                                      v = st.cookbook.process(v, k.cookbook);
+                                                      v = st.butterworth.process(v, k.butterworth);
+                                                      const V wet = m.vs * m.ms * v;
+                                                      return phasedWet(wet, m.r) +
+                                                             channels.read(i) * (1.0 - m.ms);
+                                                  }};
+        return std::tuple{preampToDrive, clipper, equaliser, voicingAndOutput};
+    };
 
-    if (anyMoves)
-        SampleLoops::stageByStage(channels, count, smoothing, preampToDrive, clipper, equaliser,
-                                  voicingAndOutput);
-    else
-        // Every control at rest: nothing but the signal moves.
-        SampleLoops::stageByStage(channels, count, preampToDrive, clipper, equaliser, voicingAndOutput);
+    SampleLoops::runChain(
+        channels, count, SampleControls<V>{now(smoothers), held}, anyMoves, smoothers,
+        [&](Smoothers<V>& st, SampleControls<V>& c)
+        {
+            // The designs that move are made for every sample; the others hold.
+            auto& [m, d] = c;
+            m = advance(st, b, k);
+            d.preamp = preampMoves ? designPreamp(m.qs, k) : held.preamp;
+            d.buzz = buzzMoves ? k.buzz.at(m.bs) : held.buzz;
+            d.punch = punchMoves ? designPunch(m.ps, b.punchWidth, k) : held.punch;
+            d.crunch = crunchMoves ? designCrunch(m.cs, m.cg, k) : held.crunch;
+            d.low = lowMoves ? k.low.at(m.ls) : held.low;
+            d.high = highMoves ? k.high.at(m.hs) : held.high;
+        },
+        chain);
 }
 
 template dspVXKrx1::Smoothed<double> dspVXKrx1::now(const Smoothers<double>&);

@@ -217,63 +217,61 @@ void dspVXOstrine::run(State<V>& s, const Block<V>& b, const Designs<V>& held, c
                              Lanes::all(sm.plain.current() == b.plainTarget));
     const bool anyMoves = presenceMoves || driveMoves || highMoves || restMoves;
 
-    SampleLoops::ChunkControls<SampleControls<V>> controls(anyMoves);
-    controls[0] = {now(smoothers), held};
+    // The chain in three stages, reading each sample's smoothed values and designs through at(i).
+    const auto chain = [&](auto at)
+    {
+        const SampleLoops::Stage toneToDrive{
+            s.toneToDrive, [&, at](ToneToDrive<V>& st, const V& x, int i)
+            {
+                const auto& [m, d] = at(i);
+                const V N = x * 0.011091748152624011;
 
-    // Advances the smoothers and ramps and makes the designs that move, for every sample; the
-    // others hold.
-    const SampleLoops::Stage smoothing{smoothers, [&](Smoothers<V>& st, const V& x, int i)
-                                       {
-                                           auto& [m, d] = controls[i];
-                                           m = advance(st, b, k);
-                                           d.presence =
-                                               presenceMoves ? designPresence(m.ps, b, k) : held.presence;
-                                           d.drive = driveMoves ? designDrive(m.as, k) : held.drive;
-                                           d.high = highMoves ? designHigh(m.hs, k) : held.high;
-                                           return x;
-                                       }};
-    const SampleLoops::Stage toneToDrive{
-        s.toneToDrive, [&](ToneToDrive<V>& st, const V& x, int i)
+                // Tone selector: path 2, the plain signal or path 0, crossed over linearly.
+                const V pathTwo = st.toneNotch.process(st.toneShelf.process(N, k.toneShelf), k.toneNotch);
+                const V pathZero = st.toneHighPass.process(N, k.toneHighPass);
+                V v = m.S * pathTwo + (1.0 - m.S) * ((1.0 - m.R) * pathZero + m.R * N);
+
+                v = st.presence.process(v, d.presence) * b.cleanTrim;
+                const V lowCut = st.lowDrive.process(v, k.lowDriveShelf);
+                v = Lanes::select(lowDriveOn, v, lowCut) * 100.0;
+
+                const V brightened = st.bright.process(v, d.drive.brightShelf);
+                return Lanes::select(brightOn, brightened, v * d.drive.flatGain);
+            }};
+        const SampleLoops::Stage clipper{s.clipper, [&](ClipperStage<V>& st, const V& v, int)
+                                         {
+                                             const V clipped = st.clipper.process(v);
+                                             const V tube = st.vintage.process(clipped, k.vintageLowPass);
+                                             return Lanes::select(vintageOn, tube,
+                                                                  clipped * 0.06309573444801933);
+                                         }};
+        const SampleLoops::Stage speakerAndOutput{
+            s.speaker, [&, at](Speaker<V>& st, const V& in, int i)
+            {
+                const auto& [m, d] = at(i);
+                V v = st.crossover.process(in, speakerEdge);
+                const V miked = st.closeMiking.process(v, k.closeMikingShelf);
+                v = st.highShelf.process(Lanes::select(closeMikingOn, miked, v), d.high);
+
+                const V x = channels.read(i);
+                const V wet = v * m.ms * m.os * 63.09573444801931;
+                return (phasedWet(wet, m.r) + (1.0 - m.ms) * (x * 3.9810717055349722)) * 0.251188643150958;
+            }};
+        return std::tuple{toneToDrive, clipper, speakerAndOutput};
+    };
+
+    SampleLoops::runChain(
+        channels, count, SampleControls<V>{now(smoothers), held}, anyMoves, smoothers,
+        [&](Smoothers<V>& st, SampleControls<V>& c)
         {
-            const auto& [m, d] = controls[i];
-            const V N = x * 0.011091748152624011;
-
-            // Tone selector: path 2, the plain signal or path 0, crossed over linearly.
-            const V pathTwo = st.toneNotch.process(st.toneShelf.process(N, k.toneShelf), k.toneNotch);
-            const V pathZero = st.toneHighPass.process(N, k.toneHighPass);
-            V v = m.S * pathTwo + (1.0 - m.S) * ((1.0 - m.R) * pathZero + m.R * N);
-
-            v = st.presence.process(v, d.presence) * b.cleanTrim;
-            const V lowCut = st.lowDrive.process(v, k.lowDriveShelf);
-            v = Lanes::select(lowDriveOn, v, lowCut) * 100.0;
-
-            const V brightened = st.bright.process(v, d.drive.brightShelf);
-            return Lanes::select(brightOn, brightened, v * d.drive.flatGain);
-        }};
-    const SampleLoops::Stage clipper{s.clipper, [&](ClipperStage<V>& st, const V& v, int)
-                                     {
-                                         const V clipped = st.clipper.process(v);
-                                         const V tube = st.vintage.process(clipped, k.vintageLowPass);
-                                         return Lanes::select(vintageOn, tube, clipped * 0.06309573444801933);
-                                     }};
-    const SampleLoops::Stage speakerAndOutput{
-        s.speaker, [&](Speaker<V>& st, const V& in, int i)
-        {
-            const auto& [m, d] = controls[i];
-            V v = st.crossover.process(in, speakerEdge);
-            const V miked = st.closeMiking.process(v, k.closeMikingShelf);
-            v = st.highShelf.process(Lanes::select(closeMikingOn, miked, v), d.high);
-
-            const V x = channels.read(i);
-            const V wet = v * m.ms * m.os * 63.09573444801931;
-            return (phasedWet(wet, m.r) + (1.0 - m.ms) * (x * 3.9810717055349722)) * 0.251188643150958;
-        }};
-
-    if (anyMoves)
-        SampleLoops::stageByStage(channels, count, smoothing, toneToDrive, clipper, speakerAndOutput);
-    else
-        // Every control at rest: nothing but the signal moves.
-        SampleLoops::stageByStage(channels, count, toneToDrive, clipper, speakerAndOutput);
+            // The designs that move are made for every sample; the others hold.
+            auto& [m, d] = c;
+            m = advance(st, b, k);
+            d.presence = presenceMoves ? designPresence(m.ps, b, k) : held.presence;
+            d.drive = driveMoves ? designDrive(m.as, k) : held.drive;
+            d.high = highMoves ? designHigh(m.hs, k) : held.high;
+        },
+        chain);
 }
 
 template dspVXOstrine::Smoothed<double> dspVXOstrine::now(const Smoothers<double>&);
