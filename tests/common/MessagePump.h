@@ -2,6 +2,9 @@
 
 #include <juce_events/juce_events.h>
 
+#include <functional>
+#include <utility>
+
 namespace juce
 {
 // JUCE's own step of its message loop. The plug-in's JUCE is built without modal loops, so
@@ -9,26 +12,72 @@ namespace juce
 bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
 } // namespace juce
 
-// Delivers the messages posted to the message thread (async updates, value listeners,
-// action messages) for the given time.
+// How long a test waits for something that comes on its own (a poll, another thread's
+// hand-over, an event from the display) before it gives up. Far beyond what any of them takes
+// on a machine busy with other work or under ThreadSanitizer: it only ends a hung test, with
+// the condition that never came in the failure instead of a bare time-out of the whole program.
+inline constexpr int hangLimitMilliseconds = 30000;
+
+// Delivers the messages already posted to the message thread (async updates, value listeners,
+// action messages, clicks) and those they post in turn, however long the machine took to
+// come back to this thread. The rounds are bounded for a thread that keeps posting.
+inline void dispatchPendingMessages()
+{
+    for (int round = 0; round < 100 && juce::dispatchNextMessageOnSystemQueue(true); ++round)
+    {
+    }
+}
+
+// Delivers what is already posted, then goes on delivering for the given time. Only for
+// letting things run meanwhile (stress loops); a test that waits for something waits for it.
 inline void dispatchMessagesFor(int milliseconds)
 {
     const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(milliseconds);
+    dispatchPendingMessages();
     while (juce::Time::getMillisecondCounter() < end)
         if (!juce::dispatchNextMessageOnSystemQueue(true))
             juce::Thread::sleep(1);
 }
 
 // Delivers messages until the condition holds or the time is up, and tells whether it holds.
-// For waits on other threads, which a busy machine may hold back for a while.
-template <typename Condition> bool dispatchMessagesUntil(Condition&& condition, int timeoutMilliseconds)
+template <typename Condition>
+bool dispatchMessagesUntil(Condition&& condition, int timeoutMilliseconds = hangLimitMilliseconds)
 {
     const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMilliseconds);
+    dispatchPendingMessages();
     while (!condition())
     {
         if (juce::Time::getMillisecondCounter() >= end)
             return false;
-        dispatchMessagesFor(1);
+        if (!juce::dispatchNextMessageOnSystemQueue(true))
+            juce::Thread::sleep(1);
     }
     return true;
+}
+
+// Delivers messages until a one-shot JUCE timer of the given delay, started now, has fired,
+// and calls atThatMoment from its callback; false when it never fires (a hung loop).
+//
+// JUCE counts all its timers down by one clock and fires the due ones in the order they fall
+// due. So by then every timer already running that fell due within the delay has fired (a
+// component's poll, a delayed start), and atThatMoment sees the state before any timer due
+// later, however late a busy machine runs them. A wait for "a poll has come and gone" or
+// "the delay is not over yet" that no scheduler can break.
+inline bool dispatchMessagesUntilTimerFires(int delayMilliseconds, std::function<void()> atThatMoment = {})
+{
+    struct OneShot final : juce::Timer
+    {
+        void timerCallback() override
+        {
+            stopTimer();
+            if (call)
+                call();
+            fired = true;
+        }
+        std::function<void()> call;
+        bool fired = false;
+    } timer;
+    timer.call = std::move(atThatMoment);
+    timer.startTimer(delayMilliseconds);
+    return dispatchMessagesUntil([&timer] { return timer.fired; }, delayMilliseconds + hangLimitMilliseconds);
 }

@@ -8,6 +8,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cmath>
 #include <cstdlib>
 
 // Windows on the virtual display of the test run, driven with the real mouse and keyboard
@@ -53,6 +54,39 @@ inline juce::Image screenshot(const juce::File& file, juce::Rectangle<int> area 
     command.add(file.getFullPathName());
     run(command);
     return juce::ImageFileFormat::loadFrom(file);
+}
+
+// Whether the screen shows the component as it paints itself, wherever it paints opaquely: a
+// window on the screen is mapped, laid out and drawn only some time after the calls that
+// asked for it. The screenshot goes to the given file.
+inline bool showsAsPainted(juce::Component& component, const juce::File& file)
+{
+    const auto shot = screenshot(file, component.getScreenBounds());
+    const auto painted = component.createComponentSnapshot(component.getLocalBounds(), true, 1.0f)
+                             .convertedToFormat(juce::Image::ARGB);
+    if (!shot.isValid() || shot.getBounds() != painted.getBounds())
+        return false;
+    const juce::Image::BitmapData onScreen(shot, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData own(painted, juce::Image::BitmapData::readOnly);
+    double difference = 0.0;
+    int compared = 0;
+    for (int y = 0; y < own.height; ++y)
+        for (int x = 0; x < own.width; ++x)
+            if (const auto p = own.getPixelColour(x, y); p.getAlpha() == 255)
+            {
+                const auto s = onScreen.getPixelColour(x, y);
+                difference += std::abs(p.getRed() - s.getRed()) + std::abs(p.getGreen() - s.getGreen()) +
+                              std::abs(p.getBlue() - s.getBlue());
+                ++compared;
+            }
+    return compared > 0 && difference / (3.0 * compared) < 2.0;
+}
+
+// Delivers messages until the screen shows the component as it paints itself, however long a
+// busy machine takes; false when it never does.
+inline bool waitUntilShown(juce::Component& component, const juce::File& file)
+{
+    return dispatchMessagesUntil([&] { return showsAsPainted(component, file); });
 }
 
 // JUCE leaves X errors to the host that loads a plug-in, as hosts handle them. A bare virtual
