@@ -83,6 +83,7 @@ void LoopbackHttpServer::serve()
         const int connection = ::accept(listener, nullptr, nullptr);
         if (connection < 0)
             continue;
+        ++accepted;
         if (mode == Mode::neverAnswer)
             held.push_back(connection); // kept open and silent until the server stops
         else
@@ -110,13 +111,17 @@ void LoopbackHttpServer::handle(int connection)
     {
         if (sendAll(connection, headers))
             for (const char byte : body)
-                if (!sendAll(connection, std::string(1, byte)) ||
-                    !pause(std::chrono::milliseconds(1000 / 150)))
+            {
+                if (!sendAll(connection, std::string(1, byte)))
                     break;
+                ++bodySent;
+                if (!pause(std::chrono::milliseconds(1000 / 150)))
+                    break;
+            }
     }
-    else
+    else if (sendAll(connection, headers + body))
     {
-        sendAll(connection, headers + body);
+        bodySent += body.size();
     }
     ::close(connection);
 }

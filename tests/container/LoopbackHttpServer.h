@@ -27,6 +27,10 @@ public:
     // A port on which nothing listens.
     static int closedPort();
 
+    // How far the server has got, for a test to wait for rather than for a while.
+    int connectionsAccepted() const { return accepted.load(); }
+    size_t bodyBytesSent() const { return bodySent.load(); }
+
 private:
     void serve();
     void handle(int connection);
@@ -39,5 +43,7 @@ private:
     int listener = -1;
     int port = 0;
     std::atomic<bool> stopping{false};
+    std::atomic<int> accepted{0};
+    std::atomic<size_t> bodySent{0};
     std::thread thread;
 };

@@ -89,10 +89,7 @@ TEST_F(ProcessorStartUpTest, FirstStartLeavesAWorkingProcessor)
 
     EXPECT_EQ(static_cast<int>(processor.updateStatus.getValue()), 0);
     EXPECT_FALSE(processor.updateStatus.getValue().isVoid());
-    const auto end = juce::Time::getMillisecondCounter() + 5000;
-    while (static_cast<int>(processor.updateStatus.getValue()) == 0 &&
-           juce::Time::getMillisecondCounter() < end)
-        dispatchMessagesFor(20);
+    dispatchMessagesUntil([&] { return static_cast<int>(processor.updateStatus.getValue()) != 0; });
     EXPECT_EQ(static_cast<int>(processor.updateStatus.getValue()), 2);
     EXPECT_TRUE(processor.appProperties.getCommonSettings(true)->getBoolValue("notification_menu_show"));
 }
@@ -118,13 +115,17 @@ TEST_F(ProcessorStartUpTest, ClosingWhileTheServerTricklesEndsWithinSecondsAndDe
     juce::Value status;
     auto processor = std::make_unique<PluginProcessor>();
     status.referTo(processor->updateStatus);
-    juce::Thread::sleep(500); // the check reads the first bytes of the reply
+    // The check reads the first bytes of the reply.
+    ASSERT_TRUE(dispatchMessagesUntil([&] { return server.bodyBytesSent() > 0; }));
 
+    // Closing cancels the check, which notices it within a second: no waiting for the rest of
+    // the reply (7 minutes) or for the check's deadline (10 s after it started). Half the
+    // deadline leaves a busy machine seconds on either side.
     const auto start = std::chrono::steady_clock::now();
     processor.reset();
-    // Closing cancels the check: no waiting for the rest of the reply or for a time-out.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-    dispatchMessagesFor(200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(QVUpdateManager::checkDeadlineMs / 2));
+    dispatchPendingMessages();
     EXPECT_EQ(static_cast<int>(status.getValue()), 0);
 }
 

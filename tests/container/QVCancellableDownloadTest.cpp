@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
-#include <optional>
 #include <thread>
 
 namespace
@@ -12,14 +12,22 @@ namespace
 using Mode = LoopbackHttpServer::Mode;
 using std::chrono::milliseconds;
 
+// When another thread cancels the fetch: the server's progress says how far it has got.
+enum class Cancel
+{
+    never,
+    atOnce,       // as the connection starts
+    onceAccepted, // waiting for an answer
+    onceReading   // reading a reply
+};
+
 struct DownloadCase
 {
     const char* name;
     Mode server;
     int deadlineMs;
-    std::optional<milliseconds> cancelAfter; // from another thread
+    Cancel cancel;
     bool connected, complete, cancelled;
-    milliseconds within;
 };
 
 void PrintTo(const DownloadCase& c, std::ostream* out)
@@ -29,19 +37,39 @@ void PrintTo(const DownloadCase& c, std::ostream* out)
 
 const std::string body(2000, 'x');
 
+// Only a deadline or a cancel may end a wait: the connection time-out is a minute.
+constexpr int connectionTimeoutMs = 60000;
+
+// Each fetch ends within this, however busy the machine. A transfer notices a cancel at its
+// next wait on the socket, which takes up to a second, and the deadlines are at most 3 s.
+// Whatever should end a case and did not would leave it running for 12 s or more: the trickle
+// takes 12 s for the whole body, and the connection time-out and the other deadlines are a
+// minute.
+constexpr milliseconds endsWithin(8000);
+
 const DownloadCase cases[]{
-    {"wholeDocument", Mode::answer, 5000, std::nullopt, true, true, false, milliseconds(2000)},
-    // Slower than the deadline, yet above the low-speed limit of JUCE's stream.
-    {"deadlineEndsATrickle", Mode::trickle, 1000, std::nullopt, true, false, false, milliseconds(2500)},
-    // Shorter than the connection time-out, which would end it otherwise.
-    {"deadlineEndsAWaitForTheAnswer", Mode::neverAnswer, 1000, std::nullopt, false, false, false,
-     milliseconds(2500)},
-    {"cancelEndsATrickle", Mode::trickle, 60000, milliseconds(300), true, false, true, milliseconds(2000)},
-    {"cancelEndsAWaitForTheAnswer", Mode::neverAnswer, 60000, milliseconds(300), false, false, true,
-     milliseconds(2000)},
-    {"cancelAsTheConnectionStarts", Mode::neverAnswer, 60000, milliseconds(0), false, false, true,
-     milliseconds(2000)},
+    {"wholeDocument", Mode::answer, 60000, Cancel::never, true, true, false},
+    // Slower than the deadline, yet above the low-speed limit of JUCE's stream; the deadline
+    // leaves a busy machine time to connect first.
+    {"deadlineEndsATrickle", Mode::trickle, 3000, Cancel::never, true, false, false},
+    {"deadlineEndsAWaitForTheAnswer", Mode::neverAnswer, 1000, Cancel::never, false, false, false},
+    {"cancelEndsATrickle", Mode::trickle, 60000, Cancel::onceReading, true, false, true},
+    {"cancelEndsAWaitForTheAnswer", Mode::neverAnswer, 60000, Cancel::onceAccepted, false, false, true},
+    {"cancelAsTheConnectionStarts", Mode::neverAnswer, 60000, Cancel::atOnce, false, false, true},
 };
+
+bool reached(const LoopbackHttpServer& server, Cancel moment)
+{
+    switch (moment)
+    {
+    case Cancel::onceAccepted:
+        return server.connectionsAccepted() > 0;
+    case Cancel::onceReading:
+        return server.bodyBytesSent() > 0;
+    default:
+        return true;
+    }
+}
 
 class DownloadTest : public ::testing::TestWithParam<DownloadCase>
 {
@@ -54,18 +82,21 @@ TEST_P(DownloadTest, EndsWithinItsLimits)
     LoopbackHttpServer server(body, c.server);
     QVCancellableDownload download;
 
+    std::atomic<bool> fetched{false};
     std::thread canceller;
-    if (c.cancelAfter)
+    if (c.cancel != Cancel::never)
         canceller = std::thread(
             [&]
             {
-                std::this_thread::sleep_for(*c.cancelAfter);
+                while (!reached(server, c.cancel) && !fetched)
+                    std::this_thread::sleep_for(milliseconds(1));
                 download.cancel();
             });
 
     const auto start = std::chrono::steady_clock::now();
-    const auto result = download.fetch(server.url(), {5000, c.deadlineMs, 64 * 1024});
+    const auto result = download.fetch(server.url(), {connectionTimeoutMs, c.deadlineMs, 64 * 1024});
     const auto took = std::chrono::steady_clock::now() - start;
+    fetched = true;
     if (canceller.joinable())
         canceller.join();
 
@@ -73,7 +104,7 @@ TEST_P(DownloadTest, EndsWithinItsLimits)
     EXPECT_EQ(result.complete, c.complete);
     EXPECT_EQ(result.cancelled, c.cancelled);
     EXPECT_EQ(result.text, c.complete ? juce::String(body) : juce::String());
-    EXPECT_LT(took, c.within);
+    EXPECT_LT(took, endsWithin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, DownloadTest, ::testing::ValuesIn(cases),

@@ -45,15 +45,8 @@ protected:
         return file.getBoolValue("notification_menu_show");
     }
 
-    static void pumpUntil(const std::function<bool()>& done, int timeoutMs)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-        while (!done() && juce::Time::getMillisecondCounter() < end)
-            dispatchMessagesFor(20);
-    }
-
-    // Starts the check on a thread that says when the check has ended, so that what it
-    // wrote may be read while the manager still exists.
+    // Starts the check on a thread that says when the check has ended, and when, so that what
+    // it wrote may be read while the manager still exists.
     QVUpdateManager::ThreadStarter starterThatSignalsTheEnd()
     {
         return [this](std::function<void()> check)
@@ -62,21 +55,25 @@ protected:
                 [this, check]
                 {
                     check();
+                    endedAt = std::chrono::steady_clock::now();
                     checkEnded = true;
                 });
         };
     }
 
-    void waitForTheCheckToEnd(std::chrono::milliseconds timeout) const
+    // Whatever the check hands to the message thread it posts before it ends.
+    bool waitForTheCheckToEnd() const
     {
-        const auto end = std::chrono::steady_clock::now() + timeout;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangLimitMilliseconds);
         while (!checkEnded && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return checkEnded;
     }
 
     TemporaryDataFolder data;
     juce::ApplicationProperties properties;
     std::atomic<bool> checkEnded{false};
+    std::chrono::steady_clock::time_point endedAt; // written before checkEnded
 };
 
 struct ReplyCase
@@ -136,15 +133,14 @@ TEST_P(ReplyTest, StatusFlagAndErrorText)
     ErrorCapture errors;
     juce::Value processorStatus;
     {
-        QVUpdateManager manager(&properties);
+        QVUpdateManager manager(&properties, starterThatSignalsTheEnd());
         processorStatus.referTo(manager.updateStatus);
         manager.checkForUpdates(server.url());
         EXPECT_EQ(static_cast<int>(processorStatus.getValue()), 0);
         EXPECT_FALSE(processorStatus.getValue().isVoid());
 
-        // A failed check delivers nothing, so for those this waits out the whole time.
-        pumpUntil([&] { return static_cast<int>(processorStatus.getValue()) != 0; },
-                  c.status != 0 ? 5000 : 1000);
+        ASSERT_TRUE(waitForTheCheckToEnd());
+        dispatchPendingMessages();
         EXPECT_EQ(static_cast<int>(processorStatus.getValue()), c.status);
         EXPECT_EQ(manager.latestVersion, c.latestVersion);
     }
@@ -166,8 +162,7 @@ TEST_F(UpdateCheckTest, ClosedPortReportsTheAddress)
     ErrorCapture errors;
     QVUpdateManager manager(&properties, starterThatSignalsTheEnd());
     manager.checkForUpdates(url);
-    waitForTheCheckToEnd(std::chrono::seconds(5));
-    ASSERT_TRUE(checkEnded);
+    ASSERT_TRUE(waitForTheCheckToEnd());
     EXPECT_EQ(errors.text(),
               "checkForUpdates: Unable to connect to URL \"" + url.toString(true).toStdString() + "\"\n");
     EXPECT_EQ(savedFlag(), std::nullopt);
@@ -178,10 +173,12 @@ TEST_F(UpdateCheckTest, ServerThatNeverAnswersEndsWithinTheTimeOut)
     LoopbackHttpServer server("", LoopbackHttpServer::Mode::neverAnswer);
     ErrorCapture errors;
     QVUpdateManager manager(&properties, starterThatSignalsTheEnd());
+    const auto start = std::chrono::steady_clock::now();
     manager.checkForUpdates(server.url());
-    // The connection time-out bounds the wait; curl counts it in whole seconds, with slack.
-    waitForTheCheckToEnd(std::chrono::milliseconds(QVUpdateManager::connectionTimeoutMs + 3000));
-    ASSERT_TRUE(checkEnded);
+    ASSERT_TRUE(waitForTheCheckToEnd());
+    // The connection time-out (5 s without a byte) ends it. Without it the check's deadline
+    // would, at 10 s or later; a busy machine has the 5 s between them.
+    EXPECT_LT(endedAt - start, std::chrono::milliseconds(QVUpdateManager::checkDeadlineMs));
     EXPECT_EQ(errors.text(), "checkForUpdates: Unable to connect to URL \"" +
                                  server.url().toString(true).toStdString() + "\"\n");
 }
@@ -198,13 +195,23 @@ TEST_F(UpdateCheckTest, ClosingNeverWaitsForASlowServer)
         auto manager = std::make_unique<QVUpdateManager>(&properties);
         processorStatus.referTo(manager->updateStatus);
         manager->checkForUpdates(server.url());
-        juce::Thread::sleep(500); // connected, or reading the first bytes of the reply
+        // Connected, or reading the first bytes of the reply.
+        const auto busy = [&]
+        {
+            return mode == LoopbackHttpServer::Mode::trickle ? server.bodyBytesSent() > 0
+                                                             : server.connectionsAccepted() > 0;
+        };
+        ASSERT_TRUE(dispatchMessagesUntil(busy)) << static_cast<int>(mode);
 
+        // A transfer notices the cancel at its next wait on the socket, within a second. Were
+        // the check not cancelled, the silent server would hold it until the connection
+        // time-out, 5 s after it connected, and the trickling one until the deadline at 10 s.
         const auto start = std::chrono::steady_clock::now();
         manager.reset();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3))
+        EXPECT_LT(std::chrono::steady_clock::now() - start,
+                  std::chrono::milliseconds(QVUpdateManager::connectionTimeoutMs - 1000))
             << static_cast<int>(mode);
-        dispatchMessagesFor(100);
+        dispatchPendingMessages();
         EXPECT_EQ(static_cast<int>(processorStatus.getValue()), 0);
         EXPECT_EQ(errors.text(), "") << "a check stopped by closing has not failed";
     }
@@ -218,7 +225,7 @@ TEST_F(UpdateCheckTest, AFailedSettingsWriteIsReported)
         QVUpdateManager manager(&properties);
         manager.checkForUpdates(server.url());
         const ScopedFileSizeLimit fullDisk(0);
-        pumpUntil([&] { return static_cast<int>(manager.updateStatus.getValue()) == 1; }, 5000);
+        dispatchMessagesUntil([&] { return static_cast<int>(manager.updateStatus.getValue()) == 1; });
         EXPECT_EQ(static_cast<int>(manager.updateStatus.getValue()), 1);
     }
     EXPECT_EQ(errors.text(),
@@ -235,7 +242,7 @@ TEST_F(UpdateCheckTest, ADamagedSettingsFileGivesWayToTheAnswer)
     LoopbackHttpServer server(R"({"linux":"1.0.2"})");
     QVUpdateManager manager(&properties);
     manager.checkForUpdates(server.url());
-    pumpUntil([&] { return static_cast<int>(manager.updateStatus.getValue()) == 2; }, 5000);
+    dispatchMessagesUntil([&] { return static_cast<int>(manager.updateStatus.getValue()) == 2; });
     EXPECT_EQ(static_cast<int>(manager.updateStatus.getValue()), 2);
     EXPECT_EQ(savedFlag(), std::optional<bool>(true));
 }
@@ -245,12 +252,13 @@ TEST_F(UpdateCheckTest, NothingIsDeliveredAfterTheManagerIsGone)
     LoopbackHttpServer server(R"({"linux":"1.0.2"})");
     juce::Value processorStatus;
     {
-        QVUpdateManager manager(&properties);
+        QVUpdateManager manager(&properties, starterThatSignalsTheEnd());
         processorStatus.referTo(manager.updateStatus);
         manager.checkForUpdates(server.url());
-        juce::Thread::sleep(500); // the check has its answer and has triggered the update
+        // The check has its answer and has triggered the update.
+        ASSERT_TRUE(waitForTheCheckToEnd());
     }
-    dispatchMessagesFor(300);
+    dispatchPendingMessages();
     EXPECT_EQ(static_cast<int>(processorStatus.getValue()), 0);
     EXPECT_EQ(savedFlag(), std::nullopt);
 }
@@ -265,13 +273,12 @@ TEST_F(UpdateCheckTest, OneCheckPerManagerButEachInstanceRunsItsOwn)
         first.checkForUpdates(server.url());
         second.checkForUpdates(server.url());
         first.checkForUpdates(server.url());
-        pumpUntil(
+        dispatchMessagesUntil(
             [&]
             {
                 return static_cast<int>(first.updateStatus.getValue()) == 1 &&
                        static_cast<int>(second.updateStatus.getValue()) == 1;
-            },
-            5000);
+            });
         EXPECT_EQ(static_cast<int>(first.updateStatus.getValue()), 1);
         EXPECT_EQ(static_cast<int>(second.updateStatus.getValue()), 1);
     }
@@ -303,7 +310,7 @@ TEST_F(UpdateCheckTest, RefusedThreadLeavesStatusZeroAndSaysSo)
                                     return nullptr;
                                 });
         manager.checkForUpdates(juce::URL("http://127.0.0.1:9/VentrexRackcurrentVersion.json"));
-        dispatchMessagesFor(50);
+        dispatchPendingMessages();
         EXPECT_EQ(static_cast<int>(manager.updateStatus.getValue()), 0);
         EXPECT_FALSE(manager.updateStatus.getValue().isVoid());
         EXPECT_TRUE(juce::String(errors.text())
