@@ -76,7 +76,11 @@ float EditorHarness::raw(const juce::String& id) const
 
 void EditorHarness::tick()
 {
-    dispatchMessagesFor(4 * PluginEditor::pollMilliseconds + 20);
+    // The editor's timer, running already, falls due within a period of its own: each timer
+    // of that period started now fires after one more poll.
+    for (int poll = 0; poll < 3; ++poll)
+        if (!dispatchMessagesUntilTimerFires(PluginEditor::pollMilliseconds))
+            throw std::runtime_error("the message loop hung");
 }
 
 juce::Image EditorHarness::paintBackground() const

@@ -56,14 +56,14 @@ public:
     void set(const juce::String& id, float rawValue) const;
     float raw(const juce::String& id) const;
 
-    // Lets the message loop run for a few of the editor's polls: the wait before checking
-    // that something did not happen.
+    // Lets the message loop run until the editor has polled a few times, however late a busy
+    // machine runs its timer: the wait before checking that something did not happen.
     static void tick();
     // Lets the message loop run until the condition holds, however long a busy machine holds
-    // back the editor's polls and the controls' notifications (up to a few seconds).
+    // back the editor's polls and the controls' notifications.
     template <typename Condition> static bool waitUntil(Condition&& condition)
     {
-        return dispatchMessagesUntil(std::forward<Condition>(condition), 5000);
+        return dispatchMessagesUntil(std::forward<Condition>(condition));
     }
 
     // A mouse event on a component, as a press at mouseDown followed by a move to position.

@@ -1,4 +1,5 @@
 #include "MessagePump.h"
+#include "PluginEditor.h"
 #include "PluginProcessor.h"
 
 #include <gtest/gtest.h>
@@ -78,8 +79,12 @@ TEST(EditorOpenClose, TwoHundredOpeningsWhileAutomationAndAudioRun)
         std::unique_ptr<juce::AudioProcessorEditor> editor(processor.createEditorIfNeeded());
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(processor.getActiveEditor(), editor.get());
-        // Long enough for the editor's polls, the attachments and the read-outs to run.
-        dispatchMessagesFor(opening % 10 == 0 ? 120 : 4);
+        // The attachments' updates; on every tenth opening also the editor's and the
+        // read-outs' polls, however late a busy machine runs them.
+        if (opening % 10 == 0)
+            ASSERT_TRUE(dispatchMessagesUntilTimerFires(PluginEditor::pollMilliseconds));
+        else
+            dispatchMessagesFor(4);
         // As a plug-in wrapper closes the window: the processor first forgets its editor.
         processor.editorBeingDeleted(editor.get());
         editor.reset();

@@ -114,7 +114,15 @@ protected:
         editor->setVisible(true);
         rack = findInside<PluginEditor>(*editor);
         ASSERT_NE(rack, nullptr);
-        dispatchMessagesFor(500);
+        ASSERT_TRUE(shown()) << "the window never showed what it paints";
+    }
+
+    // Delivers messages until the screen shows the window as it paints itself.
+    bool shown() { return virtualDisplay::waitUntilShown(*editor, shotFile("settling")); }
+
+    static juce::File shotFile(const juce::String& name)
+    {
+        return juce::File(VENTREX_EDITOR_SHOTS_DIR).getChildFile(name + ".png");
     }
 
     void close()
@@ -136,8 +144,7 @@ protected:
     juce::Image shoot(const juce::String& name, juce::Rectangle<int> screenArea = {})
     {
         const auto area = screenArea.isEmpty() ? editor->getScreenBounds() : screenArea;
-        return virtualDisplay::screenshot(juce::File(VENTREX_EDITOR_SHOTS_DIR).getChildFile(name + ".png"),
-                                          area);
+        return virtualDisplay::screenshot(shotFile(name), area);
     }
 
     // Which picture a part of the window shows, of a pair.
@@ -214,7 +221,6 @@ TEST_F(EditorWindow, DraggingRackInShowsTheGainInItsPillUntilTheRelease)
         moveMouseTo(knob->getScreenBounds().getCentre());
         xdotool("mousedown 1");
         xdotool("mousemove_relative -- 0 -40");
-        dispatchMessagesFor(200);
 
         // While the knob is held, however long, the read-out stays.
         const juce::Label* readout = nullptr;
@@ -222,11 +228,12 @@ TEST_F(EditorWindow, DraggingRackInShowsTheGainInItsPillUntilTheRelease)
             if (auto* label = dynamic_cast<juce::Label*>(child); label != nullptr && readout == nullptr)
                 readout = label;
         ASSERT_NE(readout, nullptr);
-        EXPECT_TRUE(readout->isVisible());
+        EXPECT_TRUE(dispatchMessagesUntil([&] { return readout->isVisible(); }));
         EXPECT_TRUE(readout->getText().endsWith(" dB")) << readout->getText();
+        EXPECT_TRUE(shown());
         const auto shot = shoot("rack-readout-" + ratioName(ratio));
         xdotool("mouseup 1");
-        EXPECT_FALSE(readout->isVisible());
+        EXPECT_TRUE(dispatchMessagesUntil([&] { return !readout->isVisible(); }));
 
         // The cream text stands in the middle of the pill; the pill's corners are rounded off.
         const auto pill = inShot({736, 90, 120, 45});
@@ -264,14 +271,19 @@ TEST_F(EditorWindow, ThePresetMenuOpensOverTheRack)
         ASSERT_NE(label, nullptr);
         moveMouseTo(label->getScreenBounds().getCentre());
         xdotool("click 1");
-        dispatchMessagesFor(300);
 
-        juce::Component* menu = nullptr;
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* c = desktop.getComponent(i); c != editor.get() && c->isVisible())
-                menu = c;
-        ASSERT_NE(menu, nullptr) << "no menu at ratio " << ratioName(ratio);
+        const auto openMenu = [&]() -> juce::Component*
+        {
+            auto& desktop = juce::Desktop::getInstance();
+            for (int i = 0; i < desktop.getNumComponents(); ++i)
+                if (auto* c = desktop.getComponent(i); c != editor.get() && c->isVisible())
+                    return c;
+            return nullptr;
+        };
+        ASSERT_TRUE(dispatchMessagesUntil([&] { return openMenu() != nullptr; }))
+            << "no menu at ratio " << ratioName(ratio);
+        auto* menu = openMenu();
+        EXPECT_TRUE(virtualDisplay::waitUntilShown(*menu, shotFile("settling")));
 
         const auto area = editor->getScreenBounds().getUnion(menu->getScreenBounds());
         const auto shot = shoot("rack-preset-menu-" + ratioName(ratio), area);
@@ -283,7 +295,7 @@ TEST_F(EditorWindow, ThePresetMenuOpensOverTheRack)
         EXPECT_GT(dark, menuArea.getWidth() * menuArea.getHeight() / 3) << "the menu in the frame's colours";
 
         xdotool("key Escape");
-        dispatchMessagesFor(200);
+        EXPECT_TRUE(dispatchMessagesUntil([&] { return openMenu() == nullptr; }));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "GainReadout.h"
 #include "MessagePump.h"
 #include "PluginProcessor.h"
+#include "ShownTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,11 @@ public:
 
     void set(float rawValue) { input.setValueNotifyingHost(input.convertTo0to1(rawValue)); }
 
-    // The message thread's next look at what the host threads recorded.
-    // The message thread's next look at what the host threads recorded, without waiting for
-    // the read-out's own poll, which a busy machine may hold back.
-    void deliver()
-    {
-        dispatchMessagesFor(10);
-        readout->update();
-    }
+    // The message thread's next look at what the host threads recorded, as the read-out's
+    // poll takes it, at once. No messages run meanwhile: the poll itself, run late by a busy
+    // machine, could otherwise show the label and hide it again after the idle time before
+    // the test looks.
+    void deliver() { readout->update(); }
 
     PluginProcessor processor;
     juce::RangedAudioParameter& input = *processor.valueTreeState->getParameter("input");
@@ -50,8 +48,9 @@ TEST_F(GainReadoutTest, AChangeOnAHostThreadShowsOnlyOnTheMessageThread)
     EXPECT_EQ(label.getText(), "");
 
     // The read-out's poll brings it over.
-    EXPECT_TRUE(dispatchMessagesUntil([this] { return label.isVisible(); }, 5000));
-    EXPECT_EQ(label.getText(), "-6.0 dB");
+    const ShownTexts shown(label);
+    EXPECT_TRUE(dispatchMessagesUntil([&] { return !shown.texts.isEmpty(); }));
+    EXPECT_EQ(shown.texts, juce::StringArray("-6.0 dB"));
 }
 
 TEST_F(GainReadoutTest, TheLatestOfChangesAndGestureEndsDecides)
@@ -149,8 +148,8 @@ TEST_F(GainReadoutTest, ChangesWithoutAGestureHideAfterAPause)
     deliver();
     ASSERT_TRUE(label.isVisible());
 
-    EXPECT_TRUE(
-        dispatchMessagesUntil([this] { return !label.isVisible(); }, GainReadout::idleMilliseconds + 5000));
+    // The read-out's poll hides it.
+    EXPECT_TRUE(dispatchMessagesUntil([this] { return !label.isVisible(); }));
     EXPECT_GE(juce::Time::getMillisecondCounter() - shownAt,
               static_cast<juce::uint32>(GainReadout::idleMilliseconds));
     EXPECT_EQ(label.getText(), "");
@@ -165,7 +164,10 @@ TEST_F(GainReadoutTest, AnOpenGestureKeepsTheReadOutThroughAPause)
             set(0.5f);
         });
     deliver();
+    // Polls run meanwhile; the look after the pause is the test's own, so that one surely
+    // comes after the idle time.
     dispatchMessagesFor(GainReadout::idleMilliseconds + 4 * GainReadout::pollMilliseconds);
+    deliver();
     EXPECT_TRUE(label.isVisible());
     EXPECT_EQ(label.getText(), "-6.0 dB");
 

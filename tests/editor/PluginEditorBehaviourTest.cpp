@@ -1,4 +1,5 @@
 #include "EditorHarness.h"
+#include "ShownTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -400,12 +401,11 @@ TEST(PluginEditorReadouts, ShowTheGainWhileItChangesOnAHostThreadAndHideAtTheGes
     EXPECT_EQ(inputReadout.getText(), "");
 
     // Automation without a gesture shows the output read-out for a short while only.
+    const ShownTexts shown(outputReadout);
     std::thread([&] { harness.set("output", 2.0f); }).join();
-    harness.waitUntil([&] { return outputReadout.isVisible(); });
-    EXPECT_TRUE(outputReadout.isVisible());
-    EXPECT_EQ(outputReadout.getText(), "6.0 dB");
-    EXPECT_TRUE(dispatchMessagesUntil([&] { return !outputReadout.isVisible(); },
-                                      GainReadout::idleMilliseconds + 5000));
+    harness.waitUntil([&] { return !shown.texts.isEmpty(); });
+    EXPECT_EQ(shown.texts, juce::StringArray("6.0 dB"));
+    EXPECT_TRUE(harness.waitUntil([&] { return !outputReadout.isVisible(); }));
 }
 
 TEST(PluginEditorReadouts, DraggingRackInShowsItsReadOutUntilTheRelease)
