@@ -26,15 +26,6 @@ juce::File shotFolder()
     return juce::File(VENTREX_CONTROL_SHOTS_DIR);
 }
 
-// Runs the message loop until the condition holds, for at most a few seconds: the events the
-// display sends take their time on a busy machine.
-template <typename Condition> bool eventually(Condition condition)
-{
-    for (int waited = 0; waited < 3000 && !condition(); waited += 10)
-        dispatchMessagesFor(10);
-    return condition();
-}
-
 juce::Point<int> centreOf(const juce::Component& c)
 {
     return c.getScreenBounds().getCentre();
@@ -93,7 +84,7 @@ protected:
         ControlFixture& fixture = *this;
         window = std::make_unique<ControlsWindow>(fixture);
         processor->addActionListener(&helpTexts); // the status line's place
-        dispatchMessagesFor(300);
+        ASSERT_TRUE(virtualDisplay::waitUntilShown(*window, shotFolder().getChildFile("settling.png")));
         moveMouseTo({5, 5}); // away from the window
         helpTexts.messages.clear();
     }
@@ -124,12 +115,12 @@ protected:
 
     bool statusLineReads(const juce::String& text)
     {
-        return eventually([&] { return statusLine() == text; });
+        return dispatchMessagesUntil([&] { return statusLine() == text; });
     }
 
     bool reaches(const juce::String& parameterID, float normalisedValue)
     {
-        return eventually(
+        return dispatchMessagesUntil(
             [&] { return std::abs(parameter(parameterID).getValue() - normalisedValue) < 1.0e-3f; });
     }
 
@@ -151,7 +142,7 @@ TEST_F(ControlWindow, DragMovesAKnobBy625PixelsForTheRangeWithTheCursorHidden)
     EXPECT_TRUE(reaches("input", start + 125.0f / 625.0f)) << gain.getValue();
     EXPECT_EQ(window->in.getMouseCursor(), juce::MouseCursor(juce::MouseCursor::NoCursor));
     xdotool("mouseup 1");
-    EXPECT_TRUE(eventually(
+    EXPECT_TRUE(dispatchMessagesUntil(
         [&] { return window->in.getMouseCursor() == juce::MouseCursor(juce::MouseCursor::NormalCursor); }));
 
     moveMouseTo(centreOf(window->in));
@@ -189,15 +180,15 @@ TEST_F(ControlWindow, MidSideSwitchHeldAndDraggedOffStillSendsItsText)
     moveMouseTo(centreOf(window->lrms));
     xdotool("mousedown 1");
     moveMouseTo({5, 5});
-    EXPECT_FALSE(window->lrms.isMouseOver());
+    EXPECT_TRUE(dispatchMessagesUntil([&] { return !window->lrms.isMouseOver(); }));
     const auto sent = helpTexts.delivered().size();
 
     std::thread([&] { parameter("midSide").setValueNotifyingHost(1.0f); }).join();
-    EXPECT_TRUE(eventually([&] { return helpTexts.delivered().size() > sent; }));
+    EXPECT_TRUE(dispatchMessagesUntil([&] { return helpTexts.delivered().size() > sent; }));
     EXPECT_EQ(statusLine(), "Mid/Side Processing");
 
     xdotool("mouseup 1"); // released outside: no click
-    dispatchMessagesFor(100);
+    EXPECT_TRUE(dispatchMessagesUntil([&] { return !window->lrms.isMouseButtonDown(); }));
     EXPECT_EQ(parameter("midSide").getValue(), 1.0f);
 }
 
@@ -222,9 +213,10 @@ TEST_F(ControlWindow, InsertMenuChoosesTheChannelsUnit)
         moveMouseTo(centreOf(window->insert));
         EXPECT_TRUE(statusLineReads("Unit Selection")) << c.how;
         xdotool("click " + juce::String(c.button));
-        ASSERT_TRUE(eventually([&] { return openMenu() != nullptr; })) << c.how;
+        ASSERT_TRUE(dispatchMessagesUntil([&] { return openMenu() != nullptr; })) << c.how;
         auto* menu = openMenu();
-        dispatchMessagesFor(100); // drawn
+        EXPECT_TRUE(virtualDisplay::waitUntilShown(*menu, shotFolder().getChildFile("settling.png")))
+            << c.how;
 
         if (&c == &cases[0])
         {
@@ -248,7 +240,7 @@ TEST_F(ControlWindow, InsertMenuChoosesTheChannelsUnit)
             moveMouseTo({bounds.getCentreX(), bounds.getCentreY() + (c.item == 1 ? -11 : 11)});
             xdotool("click 1");
         }
-        EXPECT_TRUE(eventually([&] { return openMenu() == nullptr; })) << c.how;
+        EXPECT_TRUE(dispatchMessagesUntil([&] { return openMenu() == nullptr; })) << c.how;
         EXPECT_TRUE(reaches("amp1", c.expected)) << c.how;
         EXPECT_EQ(parameter("amp2").getValue(), 1.0f) << "the other channel stays";
     }
@@ -259,11 +251,11 @@ TEST_F(ControlWindow, ClosingWithTheMenuOpenDismissesIt)
     const auto before = parameter("amp1").getValue();
     moveMouseTo(centreOf(window->insert));
     xdotool("click 1");
-    ASSERT_TRUE(eventually([&] { return openMenu() != nullptr; }));
+    ASSERT_TRUE(dispatchMessagesUntil([&] { return openMenu() != nullptr; }));
 
     processor->removeActionListener(&helpTexts);
     window.reset(); // as the editor closes
-    EXPECT_TRUE(eventually([&] { return openMenu() == nullptr; }));
+    EXPECT_TRUE(dispatchMessagesUntil([&] { return openMenu() == nullptr; }));
     EXPECT_EQ(parameter("amp1").getValue(), before);
 }
 

@@ -102,8 +102,7 @@ TEST(KRX1OstrineTeardown, ControlsGoWhileAThreadAutomatesTheirParameters)
                         if (controls->knobs[i]->getValue() != initial[i])
                             return true;
                     return false;
-                },
-                2000);
+                });
             dispatchMessagesFor(round % 4);
             // The thread keeps posting updates to the attachments while the controls go.
             controls.reset();

@@ -52,15 +52,20 @@ TEST(RackTeardown, ControlsGoWhileAThreadAutomatesTheirParameters)
     for (int round = 0; round < 20; ++round)
     {
         auto controls = std::make_unique<RackControls>(fixture);
-        // A few turns of the message loop, and until the knob has followed the thread once.
+        // A few turns of the message loop, and until the knob has followed the thread once,
+        // however long a busy machine holds either thread back.
         const auto initialGain = controls->in.getValue();
-        bool followed = false;
-        for (int pump = 0; pump < 3 + round % 4 || (!followed && pump < 1000); ++pump)
+        for (int pump = 0; pump < 3 + round % 4; ++pump)
         {
             dispatchMessagesFor(2);
             paintedImage(*controls);
-            followed = followed || controls->in.getValue() != initialGain;
         }
+        const auto followed = dispatchMessagesUntil(
+            [&]
+            {
+                paintedImage(*controls);
+                return controls->in.getValue() != initialGain;
+            });
         // The thread keeps posting updates to the attachments while the controls go.
         controls.reset();
         dispatchMessagesFor(3);
