@@ -82,7 +82,7 @@ void FrameTest::SetUp()
                               << QVProcessor::location.getFullPathName();
     QVProcessor::location.deleteRecursively(false);
     processor = std::make_unique<PluginProcessor>();
-    settle(20);
+    settle();
 }
 
 FrameTest::~FrameTest()
@@ -124,13 +124,15 @@ void FrameTest::setParameter(const juce::String& id, float raw)
 {
     auto* parameter = processor->valueTreeState->getParameter(id);
     parameter->setValueNotifyingHost(parameter->convertTo0to1(raw));
-    // The parameter tree writes its values into the state on a timer of its own.
-    const auto element = processor->valueTreeState->state.getChildWithProperty("id", id);
-    const auto deadline = juce::Time::getMillisecondCounter() + 2000;
-    while (std::abs(static_cast<float>(element.getProperty("value")) - raw) > 1.0e-6f &&
-           juce::Time::getMillisecondCounter() < deadline)
-        settle(5);
-    settle(20);
+    settle();
+}
+
+void FrameTest::settle() const
+{
+    // Copying the state writes the changed values into it first.
+    if (processor != nullptr)
+        processor->valueTreeState->copyState();
+    dispatchPendingMessages();
 }
 
 juce::Image FrameTest::snapshot(juce::Component& component)

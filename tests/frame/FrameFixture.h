@@ -55,8 +55,9 @@ protected:
     void setSetting(const juce::String& key, const juce::var& value);
     juce::var setting(const juce::String& key);
     void setParameter(const juce::String& id, float raw);
-    // Lets the parameter tree write its values into the state and delivers what is queued.
-    static void settle(int milliseconds = 150) { dispatchMessagesFor(milliseconds); }
+    // Has the parameter tree write its values into the state, as its timer would when a busy
+    // machine lets it run, and delivers what is queued.
+    void settle() const;
 
     static juce::Image snapshot(juce::Component& component);
 

@@ -107,7 +107,7 @@ TEST_F(FrameTest, UpdateIconShowsRightOfTheLogoOnlyWhileAnotherVersionIsPublishe
          std::vector<std::pair<juce::var, bool>>{{2, true}, {1, false}, {2, true}, {0, false}})
     {
         processor->updateStatus = status;
-        settle(20);
+        settle();
         EXPECT_EQ(header.updateNotificationButton->isVisible(), shown) << static_cast<int>(status);
         if (shown)
             EXPECT_EQ(header.updateNotificationButton->getBounds(), Bounds(211, 7, 31, 41));

@@ -35,7 +35,7 @@ TEST_F(FrameTest, UpdateItemFollowsEveryUpdateStatus)
     for (const auto& c : cases)
     {
         processor->updateStatus = c.status;
-        settle(20);
+        settle();
         const auto& update = menu.items[0];
         EXPECT_EQ(update.text, c.text) << c.text;
         EXPECT_EQ(update.enabled, c.enabled) << c.text;
@@ -76,7 +76,7 @@ TEST_F(FrameTest, LogoOpensTheMenuAndTheNextPressAnywhereClosesIt)
 {
     auto& bands = openEditor().getFrame();
     bands.header.logo->triggerClick();
-    settle(20);
+    settle();
     auto& menu = *bands.menu;
     ASSERT_TRUE(menu.isVisible());
     EXPECT_FALSE(menu.globalListener->ignoreNext);
@@ -103,7 +103,7 @@ TEST_F(FrameTest, DisabledRowsAndOtherButtonsOnlyCloseTheMenu)
 {
     auto& bands = openEditor().getFrame();
     processor->updateStatus = 1;
-    settle(20);
+    settle();
     bands.showMenu();
     pressRow(*bands.menu, 40);
     EXPECT_FALSE(bands.updateModal->isVisible());
@@ -115,7 +115,7 @@ TEST_F(FrameTest, DisabledRowsAndOtherButtonsOnlyCloseTheMenu)
     EXPECT_FALSE(bands.menu->isVisible());
 
     processor->updateStatus = 2;
-    settle(20);
+    settle();
     bands.showMenu();
     pressRow(*bands.menu, 40);
     EXPECT_TRUE(bands.updateModal->isVisible());
@@ -143,14 +143,14 @@ TEST_F(FrameTest, ClosingTheUpdateNoticeMarksItSeenButUpdateNowDoesNot)
     ASSERT_TRUE(notice.isVisible());
 
     notice.updateButton->triggerClick();
-    settle(20);
+    settle();
     ASSERT_EQ(openedPages.size(), 1u);
     EXPECT_EQ(openedPages[0].toString(false), "https://www.quovane.com/downloads");
     EXPECT_TRUE(notice.isVisible());
     EXPECT_TRUE(static_cast<bool>(setting(QVUpdateManager::notificationKey)));
 
     notice.closeButton->triggerClick();
-    settle(20);
+    settle();
     EXPECT_FALSE(notice.isVisible());
     EXPECT_FALSE(static_cast<bool>(setting(QVUpdateManager::notificationKey)));
     EXPECT_FALSE(QVSettings::reloaded(processor->appProperties)->needsToBeSaved());
@@ -178,7 +178,7 @@ TEST_F(FrameTest, OpenUpdateNoticeRepaintsWhenTheVersionArrives)
     RepaintCounter repaints(notice);
     processor->updateManager->latestVersion = "1.0.2";
     processor->updateStatus = 2;
-    settle(20);
+    settle();
     EXPECT_GT(repaints.count, 0);
     EXPECT_EQ(notice.getNoticeText(),
               "An update is available!\n\nLatest version: 1.0.2\nYour version: 1.0.1");
@@ -204,43 +204,38 @@ TEST_F(FrameTest, HelpTextsReachTheStatusLineThroughTheProcessorInOrder)
     EXPECT_EQ(status.getText(), "");
     processor->actionListenerCallback("Straight from the processor");
     EXPECT_EQ(status.getText(), "");
-    settle(20);
+    settle();
     EXPECT_EQ(status.getText(), "Drive");
 
     // Moving from one control straight onto another: the first one's empty text comes before
     // the second one's text, so the line is not left empty.
     leave(drive);
     hover(phase);
-    settle(20);
+    settle();
     EXPECT_EQ(status.getText(), "Phase");
     leave(phase);
-    settle(20);
+    settle();
     EXPECT_EQ(status.getText(), "");
 
     // A control without help text clears the line.
     hover(drive);
     hover(silent);
-    settle(20);
+    settle();
     EXPECT_EQ(status.getText(), "");
 
     // A panel over the frame does not stop the status line underneath.
     bands.showAbout();
     hover(drive);
-    settle(20);
+    settle();
     EXPECT_EQ(status.getText(), "Drive");
 }
 
 TEST_F(FrameTest, LogoFadesUnderTheMouseAndBack)
 {
     auto& logo = *openEditor().getFrame().header.logo;
-    // Waits for the 250 ms fade, with room for a busy machine.
+    // Waits for the 250 ms fade, however long a busy machine makes it.
     const auto settlesAt = [&](float alpha)
-    {
-        const auto deadline = juce::Time::getMillisecondCounter() + 3000;
-        while (std::abs(logo.getAlpha() - alpha) > 0.002f && juce::Time::getMillisecondCounter() < deadline)
-            settle(10);
-        return std::abs(logo.getAlpha() - alpha) <= 0.002f;
-    };
+    { return dispatchMessagesUntil([&] { return std::abs(logo.getAlpha() - alpha) <= 0.002f; }); };
     EXPECT_FLOAT_EQ(logo.getAlpha(), 1.0f);
 
     // A fade, not a jump: nothing has changed before the animation has run.

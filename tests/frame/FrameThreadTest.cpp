@@ -57,9 +57,8 @@ TEST(FrameThreadTest, PresetLabelShowsAStateRestoredOnAHostThreadFromTheMessageT
         dispatchMessagesFor(1);
     }
     host.join();
-    dispatchMessagesFor(100);
 
     // The last restore wins; the path names no file, so the name shows as changed.
-    EXPECT_EQ(label.getText(), "*Second");
+    EXPECT_TRUE(dispatchMessagesUntil([&] { return label.getText() == "*Second"; })) << label.getText();
     EXPECT_EQ(processor.presetPath.toString(), "/Second.preset");
 }

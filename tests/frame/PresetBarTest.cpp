@@ -32,12 +32,12 @@ protected:
     {
         presetLabel().createPresetMenu();
         presetLabel().handleMenuChoice(id);
-        settle(40);
+        settle();
     }
     void click(juce::Button& button)
     {
         button.triggerClick();
-        settle(40);
+        settle();
     }
     void writeFavourites(const juce::StringArray& entries)
     {
@@ -408,7 +408,7 @@ TEST_F(PresetBarTest, ArrowsWalkOneRingThroughFactoryAndUserPresets)
     for (const auto& c : cases)
     {
         c.from();
-        settle(20);
+        settle();
         click(c.next ? static_cast<juce::Button&>(presetPanel().arrowDown) : presetPanel().arrowUp);
         EXPECT_EQ(path(), c.expected) << c.label;
     }

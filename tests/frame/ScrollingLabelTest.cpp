@@ -28,6 +28,7 @@ public:
                (getWidth() - border.getLeft() - border.getRight());
     }
     void paintOnce() { createComponentSnapshot(getLocalBounds()); }
+    int delay() const { return scrollDelayMs; }
     void enter() { mouseEnter(mouseEventAt(*this, {})); }
     void leave() { mouseExit(mouseEventAt(*this, {})); }
 
@@ -43,7 +44,8 @@ TEST(ScrollingLabel, TextThatFitsNeverSlides)
     HoveredLabel label("Fits");
     EXPECT_FALSE(label.getIsOverflowing());
     label.enter();
-    dispatchMessagesFor(600);
+    // A delayed start would have come by the end of the delay on the timers' own clock.
+    ASSERT_TRUE(dispatchMessagesUntilTimerFires(label.delay()));
     EXPECT_FALSE(label.isTimerRunning());
     label.leave();
     EXPECT_FLOAT_EQ(label.getScrollProgress(), 0.0f);
@@ -55,13 +57,21 @@ TEST(ScrollingLabel, SlidesAfterTheDelayUntilTheEndIsInView)
     ASSERT_TRUE(label.getIsOverflowing());
 
     label.enter();
-    dispatchMessagesFor(300);
-    EXPECT_FALSE(label.isTimerRunning());
-    EXPECT_FLOAT_EQ(label.getScrollProgress(), 0.0f);
-    dispatchMessagesFor(300);
+    // Still at rest 300 ms into the delay, on the timers' own clock, which a busy machine
+    // slows for every timer alike.
+    bool slidingEarly = true;
+    auto progressEarly = -1.0f;
+    ASSERT_TRUE(dispatchMessagesUntilTimerFires(300,
+                                                [&]
+                                                {
+                                                    slidingEarly = label.isTimerRunning();
+                                                    progressEarly = label.getScrollProgress();
+                                                }));
+    EXPECT_FALSE(slidingEarly);
+    EXPECT_FLOAT_EQ(progressEarly, 0.0f);
+    EXPECT_TRUE(dispatchMessagesUntil([&] { return label.getScrollProgress() > 0.0f; }));
     EXPECT_TRUE(label.isTimerRunning());
     EXPECT_EQ(label.getTimerInterval(), 41);
-    EXPECT_GT(label.getScrollProgress(), 0.0f);
     label.stopTimer();
     label.leave();
     EXPECT_FLOAT_EQ(label.getScrollProgress(), 0.0f);
@@ -97,8 +107,11 @@ TEST(ScrollingLabel, LeavingWithinTheDelayStopsAtTheFirstTick)
     label.enter();
     label.pointerOver = false;
     label.leave();
-    dispatchMessagesFor(700);
-    EXPECT_FALSE(label.isTimerRunning());
+    // The delayed start comes; its first tick stops the timer without a step.
+    bool started = false;
+    ASSERT_TRUE(dispatchMessagesUntilTimerFires(label.delay(), [&] { started = label.isTimerRunning(); }));
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(dispatchMessagesUntil([&] { return !label.isTimerRunning(); }));
     EXPECT_FLOAT_EQ(label.getScrollProgress(), 0.0f);
 }
 
@@ -134,7 +147,8 @@ TEST(ScrollingLabel, ALabelDestroyedWithinTheDelayIsNotReached)
     label->~HoveredLabel();
 
     auto* successor = new (storage) HoveredLabel("Successor");
-    dispatchMessagesFor(700);
+    // By the end of the delay the dead label's start has come, and gone nowhere.
+    ASSERT_TRUE(dispatchMessagesUntilTimerFires(successor->delay()));
     EXPECT_FALSE(successor->isTimerRunning());
     successor->~HoveredLabel();
 }

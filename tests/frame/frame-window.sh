@@ -30,7 +30,14 @@ trap cleanup EXIT
 mkdir -p "$shots"
 failures=0
 
+# While a picture is tried (trial=1) a failed check is only noted.
+trial=0
+trial_failed=0
 fail() {
+  if [ "$trial" = 1 ]; then
+    trial_failed=1
+    return 0
+  fi
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
@@ -41,8 +48,8 @@ start_server() {
   local portfile="$work/port-$RANDOM"
   python3 "$here/version-server.py" "$portfile" "$@" >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 1 100); do
-    [ -s "$portfile" ] && break
+  local deadline=$((SECONDS + patience))
+  while [ ! -s "$portfile" ] && [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.05
   done
   port="$(cat "$portfile")"
@@ -68,7 +75,6 @@ start_frame() {
   origin_x="$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')"
   origin_y="$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')"
   xdotool mousemove 1910 1070
-  sleep 1.5 # painted, and the update check has answered
 }
 
 stop_frame() {
@@ -79,14 +85,27 @@ stop_frame() {
 # Frame coordinates (the 2100 x 660 layout) to window pixels.
 scaled() { awk -v v="$1" -v r="$ratio" 'BEGIN { printf "%d", v * r }'; }
 
+# shoot NAME CHECKS: photographs the window until the picture passes the checks (a function
+# given the picture's name), however long a busy machine takes to paint, fade and answer; then
+# runs the checks once more to report what still fails.
 shoot() {
-  sleep 0.5 # fades and repaints settle
-  import -window "$window" "$shots/$1.png"
+  local deadline=$((SECONDS + patience))
+  while :; do
+    import -window "$window" "$shots/$1.png"
+    trial=1
+    trial_failed=0
+    "$2" "$1"
+    trial=0
+    if [ "$trial_failed" = 0 ] || [ "$SECONDS" -ge "$deadline" ]; then
+      break
+    fi
+    sleep 0.2
+  done
+  "$2" "$1"
 }
 
 click() {
   xdotool mousemove $((origin_x + $(scaled "$1"))) $((origin_y + $(scaled "$2"))) click 1
-  sleep 0.3
 }
 
 # The colour at a frame position, "r g b" in 0..255.
@@ -131,6 +150,50 @@ expect_text() { # picture what x y width height
 editor_rgb=(46 74 98)
 dimmed_rgb=(21 34 45)
 
+# What each picture must show. Plain: header band, preset bar, rack, footer; the update icon
+# beside the logo (a newer version is published).
+plain_frame() {
+  expect_colour "$1" "header band" 600 30 34 34 34 3
+  expect_colour "$1" "preset bar" 1185 13 20 20 20 4
+  expect_colour "$1" "rack" 1050 300 "${editor_rgb[@]}" 3
+  expect_colour "$1" "footer band" 1000 640 34 34 34 3
+  expect_text "$1" "the logo" 19 11 180 45
+  expect_text "$1" "the update icon" 211 7 31 41
+  expect_text "$1" "the preset name" 905 9 200 41
+  expect_text "$1" "the footer logo" 1998 623 78 35
+  expect_colour "$1" "the rack where the menu opens" 180 330 "${editor_rgb[@]}" 3
+}
+
+# The logo's menu under it: dark over the rack, three rows.
+menu_open() {
+  expect_colour "$1" "menu" 180 335 37 43 48 6
+  expect_text "$1" "the update row" 109 96 215 42
+  expect_text "$1" "the manual row" 109 180 215 42
+  expect_text "$1" "the about row" 109 264 215 42
+  expect_colour "$1" "the rack beside the menu" 500 300 "${editor_rgb[@]}" 3
+}
+
+# The About panel, and the menu closed.
+about_open() {
+  expect_colour "$1" "dimmed rack" 500 300 "${dimmed_rgb[@]}" 3
+  expect_colour "$1" "dimmed rack where the menu was" 180 335 "${dimmed_rgb[@]}" 3
+  expect_text "$1" "the product line" 900 425 300 22
+  expect_text "$1" "the maker's logo in the title" 712 128 675 45
+}
+
+about_closed() {
+  expect_colour "$1" "rack" 500 300 "${editor_rgb[@]}" 3
+}
+
+# The update notice, and no About panel.
+notice_open() {
+  expect_colour "$1" "dimmed rack" 500 300 "${dimmed_rgb[@]}" 3
+  expect_colour "$1" "Update Now button" 995 400 250 243 227 8
+  expect_text "$1" "the announcement" 800 280 500 20
+  expect_text "$1" "the latest version" 800 318 500 20
+  [ "$(light_pixels "$1" 1000 440 100 12)" -eq 0 ] || fail "$1: the About panel is still open"
+}
+
 scenario() {
   local r="$1" name="$2"
   start_frame "$port" "$r"
@@ -141,46 +204,21 @@ scenario() {
   [ "$width" = "$(scaled 2100)" ] && [ "$height" = "$(scaled 660)" ] ||
     fail "ratio $r: window ${width}x${height}, expected $(scaled 2100)x$(scaled 660)"
 
-  # Plain: header band, preset bar, rack, footer; the update icon beside the logo (a newer
-  # version is published).
-  shoot "frame-$name"
-  expect_colour "frame-$name" "header band" 600 30 34 34 34 3
-  expect_colour "frame-$name" "preset bar" 1185 13 20 20 20 4
-  expect_colour "frame-$name" "rack" 1050 300 "${editor_rgb[@]}" 3
-  expect_colour "frame-$name" "footer band" 1000 640 34 34 34 3
-  expect_text "frame-$name" "the logo" 19 11 180 45
-  expect_text "frame-$name" "the update icon" 211 7 31 41
-  expect_text "frame-$name" "the preset name" 905 9 200 41
-  expect_text "frame-$name" "the footer logo" 1998 623 78 35
-  expect_colour "frame-$name" "the rack where the menu opens" 180 330 "${editor_rgb[@]}" 3
+  shoot "frame-$name" plain_frame
 
-  # The logo opens the menu under it: dark over the rack, three rows.
+  # The logo opens the menu under it.
   click 100 30
-  shoot "frame-menu-$name"
-  expect_colour "frame-menu-$name" "menu" 180 335 37 43 48 6
-  expect_text "frame-menu-$name" "the update row" 109 96 215 42
-  expect_text "frame-menu-$name" "the manual row" 109 180 215 42
-  expect_text "frame-menu-$name" "the about row" 109 264 215 42
-  expect_colour "frame-menu-$name" "the rack beside the menu" 500 300 "${editor_rgb[@]}" 3
+  shoot "frame-menu-$name" menu_open
 
   # "About" opens the About panel and closes the menu.
   click 150 285
-  shoot "frame-about-$name"
-  expect_colour "frame-about-$name" "dimmed rack" 500 300 "${dimmed_rgb[@]}" 3
-  expect_colour "frame-about-$name" "dimmed rack where the menu was" 180 335 "${dimmed_rgb[@]}" 3
-  expect_text "frame-about-$name" "the product line" 900 425 300 22
-  expect_text "frame-about-$name" "the maker's logo in the title" 712 128 675 45
+  shoot "frame-about-$name" about_open
 
   # The close button hides it; the update icon opens the notice.
   click 1358 133
+  shoot "frame-about-closed-$name" about_closed
   click 226 27
-  shoot "frame-update-$name"
-  expect_colour "frame-update-$name" "dimmed rack" 500 300 "${dimmed_rgb[@]}" 3
-  expect_colour "frame-update-$name" "Update Now button" 995 400 250 243 227 8
-  expect_text "frame-update-$name" "the announcement" 800 280 500 20
-  expect_text "frame-update-$name" "the latest version" 800 318 500 20
-  [ "$(light_pixels "frame-update-$name" 1000 440 100 12)" -eq 0 ] ||
-    fail "frame-update-$name: the About panel is still open"
+  shoot "frame-update-$name" notice_open
 
   stop_frame
 }
@@ -191,17 +229,23 @@ scenario 0.6666667 0.67
 
 # The notice opens with the frame while the check waits for its answer; when the answer comes
 # the version line grows by the version, with the mouse still.
+notice_waiting() {
+  expect_colour "$1" "Update Now button" 995 400 250 243 227 8
+  expect_text "$1" "the announcement" 800 280 500 20
+}
+notice_answered() {
+  [ "$(light_pixels "$1" 700 316 700 22)" -gt $((before + 20)) ] ||
+    fail "the open update notice did not show the version when it arrived"
+}
 release="$work/release"
 start_server '{"linux":"1.0.2"}' "$release"
 start_frame "$port" 0.6666667 --notify
-shoot frame-notice-waiting
+shoot frame-notice-waiting notice_waiting
 before="$(light_pixels frame-notice-waiting 700 316 700 22)"
 touch "$release"
-sleep 2
-shoot frame-notice-answered
+shoot frame-notice-answered notice_answered
 after="$(light_pixels frame-notice-answered 700 316 700 22)"
 echo "latest-version line: $before light pixels before the answer, $after after"
-[ "$after" -gt $((before + 20)) ] || fail "the open update notice did not show the version when it arrived"
 stop_frame
 
 [ "$failures" -eq 0 ] || exit 1
