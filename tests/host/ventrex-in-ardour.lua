@@ -27,11 +27,22 @@ track:monitoring_control():set_value(ARDOUR.MonitorChoice.MonitorInput, PBD.Grou
 local meter = track:peak_meter()
 Session:request_roll(ARDOUR.TransportRequestSource.TRS_UI)
 
+-- Lets the engine play the given seconds of audio, however long a busy machine takes for them;
+-- only a hung engine (a minute without getting there) ends the wait.
+local function play(seconds)
+  local target = Session:transport_sample() + seconds * 48000
+  local waited = 0
+  while Session:transport_sample() < target and waited < 600 do
+    sleep(0.1)
+    waited = waited + 1
+  end
+end
+
 -- Peak level of the left channel in dB once fades and gain glides are over.
 local function level(name)
-  sleep(0.6)
+  play(0.6)
   meter:reset_max()
-  sleep(0.3)
+  play(0.3)
   local value = meter:meter_level(0, ARDOUR.MeterType.MeterMaxPeak)
   print(string.format("LEVEL %s %.2f dB", name, value))
   return value

@@ -28,6 +28,22 @@ RACK_TOP = 59  # the rack editor's top inside the frame
 
 failures = []
 
+# How long the test waits for something the Standalone does on its own (its window, a menu, a
+# picture showing what it should) before it gives up: far beyond what any of them takes on a
+# busy machine, so that it only ends a hung program.
+PATIENCE = 60
+
+
+def wait_for(condition):
+    """Calls condition until it gives a true value or the patience runs out; returns its last
+    value."""
+    deadline = time.monotonic() + PATIENCE
+    while True:
+        result = condition()
+        if result or time.monotonic() > deadline:
+            return result
+        time.sleep(0.1)
+
 
 def check(condition, text):
     print(("PASS " if condition else "FAIL ") + text, flush=True)
@@ -52,22 +68,28 @@ def xdotool(*arguments):
 class Standalone:
     """One run of the Standalone host with the test's own home folder."""
 
-    def __init__(self, home):
+    def __init__(self, home, frame_width):
+        """Starts the Standalone and waits until its window shows at the frame width expected
+        and its picture stays the same: laid out and painted."""
         self.home = home
         environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"))
         self.log = open(os.path.join(home, "standalone.log"), "a")
         self.process = subprocess.Popen([APP], env=environment, stdout=self.log, stderr=subprocess.STDOUT)
-        self.window = None
-        for _ in range(150):
+
+        def window():
             found = re.search(r"^\s+(0x[0-9a-f]+) \"" + TITLE + "\"", run("xwininfo", "-root", "-tree"), re.M)
-            if found:
-                self.window = found.group(1)
-                break
-            time.sleep(0.1)
+            return found.group(1) if found else None
+
+        self.window = wait_for(window)
         if self.window is None:
             raise RuntimeError("no window titled \"" + TITLE + "\" appeared")
-        time.sleep(1.5)  # let it lay out and paint
-        self.measure()
+
+        def sized():
+            self.measure()
+            return abs(self.frame_width - frame_width) <= 1
+
+        wait_for(sized)
+        self.settled_shot("settling")
 
     def measure(self):
         """Where the plug-in's frame lies on the screen: at the bottom of the window, centred
@@ -93,7 +115,18 @@ class Standalone:
     def click(self, point, button=1):
         xdotool("mousemove", *point)
         xdotool("click", button)
-        time.sleep(0.3)
+
+    def click_until_changed(self, point, area, name):
+        """Clicks and waits until the given area of the window shows something else."""
+        before = crop(self.shot(name + "-before"), area, name + "-area-before")
+        self.click(point)
+        self.shot_once(name, lambda path: difference(crop(path, area, name + "-area"), before) > 0.01)
+
+    def area(self, frame_x, frame_y, width, height):
+        """An area of the frame's base layout, in the window's pixels."""
+        left, top = self.at(frame_x, frame_y)
+        right, bottom = self.at(frame_x + width, frame_y + height)
+        return (left - self.x, top - self.y, right - left, bottom - top)
 
     def shot(self, name):
         path = os.path.join(SHOTS, name + ".png")
@@ -101,12 +134,43 @@ class Standalone:
             f"{self.width}x{self.height}+{self.x}+{self.y}", "+repage", path)
         return path
 
+    def settled_shot(self, name):
+        """A picture of the window once two in a row are the same and show more than a blank
+        window: whatever was under way (painting, a fade) is over."""
+        previous = os.path.join(SHOTS, name + "-previous.png")
+        shutil.copy(self.shot(name), previous)
+
+        def settled():
+            path = self.shot(name)
+            same = difference(previous, path) == 0 and not blank(path)
+            shutil.copy(path, previous)
+            return same
+
+        wait_for(settled)
+        return os.path.join(SHOTS, name + ".png")
+
+    def shot_once(self, name, condition):
+        """A picture of the window once condition (given the picture) holds, however long the
+        Standalone takes to get there; the last picture taken if it never does."""
+        def taken():
+            path = self.shot(name)
+            return path if condition(path) else None
+
+        return wait_for(taken) or os.path.join(SHOTS, name + ".png")
+
+    def open_menu(self, point, name):
+        """Clicks where a menu opens and waits until it shows: keys pressed before would go to
+        the rack instead."""
+        before = dark_pixels(self.shot(name + "-before"))
+        self.click(point)
+        self.shot_once(name, lambda path: dark_pixels(path) > before + 1000)
+
     def close(self):
         """Closes the window with its own close button, which saves the plug-in's state."""
         xdotool("mousemove", self.x + self.width - self.border - 15, self.y + self.border + 13)
         xdotool("click", 1)
         try:
-            self.process.wait(timeout=10)
+            self.process.wait(timeout=PATIENCE)
         except subprocess.TimeoutExpired:
             self.process.kill()
             raise RuntimeError("the close button did not close the Standalone")
@@ -139,6 +203,19 @@ def difference(first, second):
     result = subprocess.run(["compare", "-metric", "MAE", first, second, "null:"],
                             capture_output=True, text=True)
     return float(re.search(r"\(([0-9.e-]+)\)", result.stderr).group(1))
+
+
+def blank(path):
+    """Whether a picture is one flat colour, as a window not painted yet."""
+    deviation = run("convert", path, "-colorspace", "Gray", "-format", "%[fx:standard_deviation]", "info:")
+    return float(deviation) < 0.01
+
+
+def dark_pixels(path):
+    """How many pixels of a picture have the menus' background colour, #222222."""
+    count = run("convert", path, "-fill", "black", "+opaque", "#222222", "-fill", "white", "-opaque", "#222222",
+                "-format", "%[fx:int(mean*w*h+0.5)]", "info:")
+    return int(count)
 
 
 def resized(picture, size, name):
@@ -199,30 +276,33 @@ def main():
     os.makedirs(os.path.join(home, "config"))
     try:
         # --- First run: units, a drag and linking ---------------------------------------
-        app = Standalone(home)
-        shot = app.shot("01-opened")
+        app = Standalone(home, 840)
+        shot = app.shot_once("01-opened", lambda path: face_shown(app, path, 1) == face_shown(app, path, 2) == "Ostrine")
         check(abs(app.frame_width - 840) <= 1, f"the window opens at ratio 0.4 ({app.frame_width} wide)")
         check(face_shown(app, shot, 1) == "Ostrine" and face_shown(app, shot, 2) == "Ostrine",
               "the rack opens with the Ostrine on both channels")
 
         for channel, y in ((1, 206), (2, 449)):
-            app.click(app.in_rack(28, y))
+            app.open_menu(app.in_rack(28, y), f"02-insert-menu-{channel}")
             xdotool("key", "Down")
             xdotool("key", "Return")
-            time.sleep(0.4)
-            shot = app.shot(f"02-krx1-on-channel-{channel}")
+            shot = app.shot_once(f"02-krx1-on-channel-{channel}",
+                                 lambda path: face_shown(app, path, channel) == "KRX-1")
             check(face_shown(app, shot, channel) == "KRX-1",
                   f"choosing KRX-1 in channel {channel}'s insert menu shows the KRX-1 face")
 
         # Drag the channel-1 drive knob up by 50 pixels of the screen: at the ratio 0.4 that is
         # 125 pixels of the knob's own, a fifth of its range.
+        drive2 = knob_area(app, "drive", 2)
+        unlinked = crop(app.shot("03-before-drag"), drive2, "drive2-before")
         xdotool("mousemove", *app.in_rack(940, 210))
         xdotool("mousedown", 1)
         for _ in range(5):
             xdotool("mousemove_relative", "--", 0, -10)
         xdotool("mouseup", 1)
-        time.sleep(0.5)  # the next poll of the editor links channel 2
-        app.shot("03-drive-dragged")
+        # The next poll of the editor links channel 2: its knob turns too.
+        app.shot_once("03-drive-dragged",
+                      lambda path: difference(crop(path, drive2, "drive2-after"), unlinked) > 0.01)
         app.close()
 
         state = app.state()
@@ -232,47 +312,50 @@ def main():
               f"linked, channel 2 follows: \"drive2\" is {state['drive2']:.4f}")
 
         # --- Second run: presets, heart, About, resizing ---------------------------------
-        app = Standalone(home)
+        app = Standalone(home, 840)
         check(abs(app.frame_width - 840) <= 1, "the window reopens at its size")
-        before = app.shot("04-before-preset")
+        before = app.shot_once("04-before-preset",
+                               lambda path: face_shown(app, path, 1) == face_shown(app, path, 2) == "KRX-1")
 
         # Preset menu: the "Factory" submenu (third entry), its sixth item, "Rusted Iron".
-        app.click(app.at(1050, 29))
+        app.open_menu(app.at(1050, 29), "05-preset-menu")
         for key in ["Down", "Down", "Down", "Right"] + ["Down"] * 5 + ["Return"]:
             xdotool("key", key)
-        time.sleep(0.6)
-        after = app.shot("05-rusted-iron-loaded")
         # Every knob whose value the preset changes (from the defaults, and the drive at 0.2 as
         # the first run left it) shows another frame; the others stay as they were.
         expected = preset_values("Rusted Iron.preset")
-        for stem in KRX_KNOBS:
-            for channel in (1, 2):
-                area = knob_area(app, stem, channel)
-                moved = difference(crop(before, area, "knob-before"), crop(after, area, "knob-after")) > 0.01
-                should_move = abs(expected[f"{stem}{channel}"] - (0.2 if stem == "drive" else
-                                  {"preamp": -0.02431255, "level": 1, "mix": 1}.get(stem, 0))) > 0.02
-                check(moved == should_move,
-                      f"the {stem}{channel} knob {'moves' if should_move else 'stays'} with the preset")
 
-        app.click(app.at(1231, 41))  # next
-        app.shot("06-next-preset")
-        app.click(app.at(1231, 41))  # next again
-        app.click(app.at(1231, 18))  # previous
+        def knobs(after):
+            for stem in KRX_KNOBS:
+                for channel in (1, 2):
+                    area = knob_area(app, stem, channel)
+                    moved = difference(crop(before, area, "knob-before"), crop(after, area, "knob-after")) > 0.01
+                    should_move = abs(expected[f"{stem}{channel}"] - (0.2 if stem == "drive" else
+                                      {"preamp": -0.02431255, "level": 1, "mix": 1}.get(stem, 0))) > 0.02
+                    yield stem, channel, moved, should_move
+
+        after = app.shot_once("05-rusted-iron-loaded",
+                              lambda path: all(moved == should for _, _, moved, should in knobs(path)))
+        for stem, channel, moved, should_move in knobs(after):
+            check(moved == should_move, f"the {stem}{channel} knob {'moves' if should_move else 'stays'} with the preset")
+
+        # Each arrow click shows another preset name before the next.
+        name = app.area(905, 9, 200, 41)
+        app.click_until_changed(app.at(1231, 41), name, "06-next-preset")  # next
+        app.click_until_changed(app.at(1231, 41), name, "06-next-again")  # next again
+        app.click_until_changed(app.at(1231, 18), name, "06-previous")  # previous
         check(not heart_is_solid(app, app.shot("07-before-heart")), "the heart is empty for a preset not yet liked")
         app.click(app.at(869, 29))  # the heart
-        liked = app.shot("07-heart")
+        liked = app.shot_once("07-heart", lambda path: heart_is_solid(app, path))
         check(heart_is_solid(app, liked), "a click fills the heart")
 
-        app.click(app.at(109, 33))  # the logo
-        app.shot("08-logo-menu")
+        app.click_until_changed(app.at(109, 33), app.area(109, 96, 215, 210), "08-logo-menu")  # the logo
         app.click(app.at(183, 297))  # "About"
-        time.sleep(0.5)
-        about = app.shot("09-about")
-        left, top = app.at(750, 200)
-        right, bottom = app.at(1350, 500)
-        middle = (left - app.x, top - app.y, right - left, bottom - top)
-        check(difference(crop(about, middle, "about-middle"), crop(liked, middle, "rack-middle")) > 0.05,
-              "the logo menu's About item puts the About panel over the rack")
+        middle = app.area(750, 200, 600, 300)
+        about_shown = lambda path: difference(crop(path, middle, "about-middle"),
+                                              crop(liked, middle, "rack-middle")) > 0.05
+        about = app.shot_once("09-about", about_shown)
+        check(about_shown(about), "the logo menu's About item puts the About panel over the rack")
 
         # The resize corner, dragged right and down, 210 pixels across.
         corner = (app.frame_x + app.frame_width - 4, app.frame_y + app.frame_height - 4)
@@ -281,8 +364,12 @@ def main():
         for _ in range(6):
             xdotool("mousemove_relative", "--", 35, 11)
         xdotool("mouseup", 1)
-        time.sleep(0.5)
-        app.measure()
+
+        def widened():
+            app.measure()
+            return app.frame_width > 900
+
+        wait_for(widened)
         resized_width = app.frame_width
         check(resized_width > 900, f"dragging the corner widens the window ({resized_width} wide)")
         app.close()
@@ -296,10 +383,11 @@ def main():
               f"next, next, previous steps to the preset after \"Rusted Iron\" ({state['presetName']})")
 
         # --- Third run: what survived ----------------------------------------------------
-        app = Standalone(home)
+        app = Standalone(home, resized_width)
         check(abs(app.frame_width - resized_width) <= 1,
               f"the window reopens at the new size ({app.frame_width} wide)")
-        check(heart_is_solid(app, app.shot("10-reopened")), "the heart is still filled after a restart")
+        check(heart_is_solid(app, app.shot_once("10-reopened", lambda path: heart_is_solid(app, path))),
+              "the heart is still filled after a restart")
         app.close()
     finally:
         shutil.rmtree(home, ignore_errors=True)
