@@ -80,10 +80,13 @@ juce::dsp::ProcessSpec QVProcessor::outputSpec(double sampleRate, int maximumBlo
 
 template <typename Sample> void QVProcessor::runBlockPreSteps(juce::AudioBuffer<Sample>& buffer)
 {
-    const auto* playHead = getPlayHead();
-    const auto position =
-        playHead != nullptr ? playHead->getPosition() : juce::Optional<juce::AudioPlayHead::PositionInfo>{};
-    positionInfo = position.hasValue() ? *position : juce::AudioPlayHead::PositionInfo{};
+    // Only the playing flag is used: copying the whole position each block costs as much as
+    // routing a dozen controls.
+    auto playing = false;
+    if (auto* host = getPlayHead(); host != nullptr)
+        if (const auto position = host->getPosition(); position.hasValue())
+            playing = position->getIsPlaying();
+    positionInfo.setIsPlaying(playing);
 
     // A preparation has just left the processor in its start state, glides from silence
     // included; a transport that already plays at the first block starts nothing new.
