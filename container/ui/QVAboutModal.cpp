@@ -1,12 +1,17 @@
 #include "QVAboutModal.h"
 
 #include "QVFonts.h"
+#include "QVImages.h"
 #include "QVProductInfo.h"
 #include "QVVersion.h"
 
 #include <BinaryData.h>
 
-QVAboutModal::QVAboutModal() = default;
+QVAboutModal::QVAboutModal()
+    : logoImage(QVImages::load(BinaryData::__ABOUTLOGO___png, BinaryData::__ABOUTLOGO___pngSize))
+{
+}
+
 QVAboutModal::~QVAboutModal() = default;
 
 juce::String QVAboutModal::getAboutText()
@@ -43,10 +48,8 @@ void QVAboutModal::paint(juce::Graphics& g)
     g.setFont(QVFonts::make(QVFonts::interBold(), getTextHeight()));
     g.drawMultiLineText(getAboutText(), 0, getTextBaseline(), getWidth(), juce::Justification::centred, 0.0f);
 
-    const auto logo =
-        juce::ImageCache::getFromMemory(BinaryData::__ABOUTLOGO___png, BinaryData::__ABOUTLOGO___pngSize);
-    if (logo.getWidth() > 0 && logo.getHeight() > 0)
-        g.drawImage(logo, getLogoArea().toFloat(), juce::RectanglePlacement::centred);
+    if (logoImage.getWidth() > 0 && logoImage.getHeight() > 0)
+        g.drawImage(logoImage, getLogoArea().toFloat(), juce::RectanglePlacement::centred);
 }
 
 void QVAboutModal::resized()

@@ -22,4 +22,8 @@ public:
     juce::Rectangle<int> getLogoArea() const;
     // The baseline of the text line: four text heights above the inner area's bottom.
     int getTextBaseline() const;
+
+private:
+    // Held for the panel's life: a picture nobody holds is decoded again at its next use.
+    const juce::Image logoImage;
 };

@@ -13,6 +13,7 @@ target_sources(QVVentrexRack PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/QVFonts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QVFooter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QVHeader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QVImageStore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QVLogo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QVMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QVModal.cpp

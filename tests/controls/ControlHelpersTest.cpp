@@ -76,7 +76,7 @@ TEST(FilmstripLayout, SourceIsTheFrameAtTheDrawAreaSize)
 
 TEST(FilmstripLookAndFeel, CopiesOneFrameUnscaledFromItsPicture)
 {
-    const CachedPictureOverride coded(anyFilmstrip, frameCoding::grid(10, 10, 30, 20));
+    const QVImageStore::Substitution coded(anyFilmstrip, frameCoding::grid(10, 10, 30, 20));
     FilmstripLookAndFeel lookAndFeel({anyFilmstrip, BinaryData::Drive_Square_pngSize});
 
     EXPECT_EQ(frameDrawn(lookAndFeel, 0.0f, 30, 20), 0);
@@ -106,7 +106,7 @@ protected:
 
 TEST_F(PictureSwitchTest, StripShowsOffAboveOnAndNeverTheOddLastRow)
 {
-    const CachedPictureOverride coded(resource, frameCoding::strip(28, 65, true));
+    const QVImageStore::Substitution coded(resource, frameCoding::strip(28, 65, true));
     PictureSwitch toggle(tree(), "phase1", helpTexts, SwitchPicture::strip(picture));
     toggle.setSize(28, 65);
 
@@ -118,7 +118,7 @@ TEST_F(PictureSwitchTest, StripShowsOffAboveOnAndNeverTheOddLastRow)
 
 TEST_F(PictureSwitchTest, FrameIsCentredAtItsNaturalSize)
 {
-    const CachedPictureOverride coded(resource, frameCoding::strip(28, 65, false));
+    const QVImageStore::Substitution coded(resource, frameCoding::strip(28, 65, false));
     PictureSwitch toggle(tree(), "phase1", helpTexts, SwitchPicture::strip(picture));
 
     toggle.setSize(30, 65); // one column free at each side
@@ -136,7 +136,7 @@ TEST_F(PictureSwitchTest, FrameIsCentredAtItsNaturalSize)
 
 TEST_F(PictureSwitchTest, PictureWhileOnOnlyAndInItsOwnArea)
 {
-    const CachedPictureOverride coded(resource, frameCoding::grid(1, 1, 15, 16));
+    const QVImageStore::Substitution coded(resource, frameCoding::grid(1, 1, 15, 16));
     PictureSwitch phase(tree(), "phase1", helpTexts,
                         SwitchPicture::whileOn(picture, juce::Rectangle<float>(8, 8, 15, 16)));
     phase.setSize(47, 28);

@@ -73,31 +73,6 @@ juce::Image strip(int frameWidth, int frameHeight, bool oddHeight)
 }
 } // namespace frameCoding
 
-namespace
-{
-juce::int64 cacheKeyOf(const char* resourceData)
-{
-    return static_cast<juce::int64>(reinterpret_cast<juce::pointer_sized_int>(resourceData));
-}
-} // namespace
-
-CachedPictureOverride::CachedPictureOverride(const char* resourceData, juce::Image picture)
-    : replacement(std::move(picture))
-{
-    // Only a picture nobody holds any more leaves the cache; a control still alive would
-    // keep the real one in front of the replacement.
-    juce::ImageCache::releaseUnusedImages();
-    EXPECT_FALSE(juce::ImageCache::getFromHashCode(cacheKeyOf(resourceData)).isValid())
-        << "a control still holds the real picture";
-    juce::ImageCache::addImageToCache(replacement, cacheKeyOf(resourceData));
-}
-
-CachedPictureOverride::~CachedPictureOverride()
-{
-    replacement = {};
-    juce::ImageCache::releaseUnusedImages();
-}
-
 juce::Image paintedImage(juce::Component& component)
 {
     juce::Image image(juce::Image::ARGB, component.getWidth(), component.getHeight(), true,

@@ -2,6 +2,7 @@
 
 #include "MessagePump.h"
 #include "PluginProcessor.h"
+#include "QVImageStore.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -45,7 +46,8 @@ juce::MouseEvent mouseEventAt(juce::Component& component, juce::Point<float> pos
                               juce::Point<float> mouseDownPosition = {});
 
 // Pictures whose frames are each one flat colour that names the frame, so a test reads from a
-// painted control which frame it drew.
+// painted control which frame it drew. A QVImageStore::Substitution shows one in place of a
+// control's own picture.
 namespace frameCoding
 {
 juce::Colour colourOf(int frame);
@@ -57,18 +59,6 @@ juce::Image grid(int columns, int rows, int frameWidth, int frameHeight);
 // extra row below in the colour of frame 2 when oddHeight is set.
 juce::Image strip(int frameWidth, int frameHeight, bool oddHeight);
 } // namespace frameCoding
-
-// While it exists, the image cache hands out the given picture for an embedded resource, so a
-// control built meanwhile decodes that picture instead of its own.
-class CachedPictureOverride
-{
-public:
-    CachedPictureOverride(const char* resourceData, juce::Image replacement);
-    ~CachedPictureOverride();
-
-private:
-    juce::Image replacement;
-};
 
 // Paints a component at its own size into an image.
 juce::Image paintedImage(juce::Component& component);

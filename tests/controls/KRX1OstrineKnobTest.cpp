@@ -2,12 +2,26 @@
 #include "EmbeddedImage.h"
 #include "KRX1OstrineFaceCases.h"
 
+#include <BinaryData.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace
 {
+// The byte count of an embedded resource, found by its bytes.
+int resourceSize(const char* data)
+{
+    for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
+    {
+        int size = 0;
+        if (BinaryData::getNamedResource(BinaryData::namedResourceList[i], size) == data)
+            return size;
+    }
+    return 0;
+}
+
 class FaceKnobs : public ::testing::Test, protected ControlFixture
 {
 protected:
@@ -46,7 +60,7 @@ protected:
             return frameCoding::frameShown(painted);
         }
 
-        CachedPictureOverride coded;
+        QVImageStore::Substitution coded;
         std::unique_ptr<QVSliderWidget> knob;
     };
 
@@ -118,9 +132,8 @@ TEST_F(FaceKnobs, RealFilmstripsShowTheDefaultFrameOneToOne)
     for (const auto& c : faceKnobs())
     {
         auto knob = make(c);
-        // The knob's image comes from the cache; the same decode gives the test its copy.
-        const auto filmstrip = juce::ImageCache::getFromHashCode(
-            static_cast<juce::int64>(reinterpret_cast<juce::pointer_sized_int>(c.filmstrip)));
+        // The knob's picture comes from the store; the same decode gives the test its copy.
+        const auto filmstrip = EmbeddedImage{c.filmstrip, resourceSize(c.filmstrip)}.decode();
         ASSERT_EQ(filmstrip.getWidth(), 10 * c.width) << c.parameterID;
         ASSERT_EQ(filmstrip.getHeight(), 10 * c.height) << c.parameterID;
 
@@ -144,7 +157,8 @@ TEST_F(FaceKnobs, EachChannelsKnobFollowsItsOwnParameter)
         auto second = make(knobs[i + 1]);
         const auto secondBefore = second->getValue();
         set(knobs[i].parameterID, 0.25f);
-        EXPECT_NEAR(first->valueToProportionOfLength(first->getValue()), 0.25, 1.0e-6) << knobs[i].parameterID;
+        EXPECT_NEAR(first->valueToProportionOfLength(first->getValue()), 0.25, 1.0e-6)
+            << knobs[i].parameterID;
         EXPECT_EQ(second->getValue(), secondBefore) << knobs[i + 1].parameterID;
     }
 }

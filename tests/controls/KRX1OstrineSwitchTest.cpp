@@ -49,7 +49,7 @@ TEST_F(FaceSwitches, DrawTheirPictureByState)
 {
     for (const auto& c : faceSwitches())
     {
-        const CachedPictureOverride coded(c.picture, codedPicture(c));
+        const QVImageStore::Substitution coded(c.picture, codedPicture(c));
         auto toggle = make(c, c.bounds);
         EXPECT_EQ(toggle->getToggleState(), c.onByDefault) << c.parameterID;
 
@@ -98,7 +98,7 @@ TEST_F(FaceSwitches, PicturesKeepTheirSizeInOtherBounds)
         for (const auto& c : faceSwitches())
             if (c.className == juce::String(b.className))
             {
-                const CachedPictureOverride coded(c.picture, codedPicture(c));
+                const QVImageStore::Substitution coded(c.picture, codedPicture(c));
                 auto toggle = make(c, b.bounds);
                 set(c.parameterID, 1.0f);
                 const auto frameHeight =

@@ -13,7 +13,7 @@ constexpr int height = 30;
 
 TEST(OstrineLightTest, TheLitLedCentredAtItsNaturalSize)
 {
-    const CachedPictureOverride coded(BinaryData::Led_OnLed_png, frameCoding::grid(1, 1, width, height));
+    const QVImageStore::Substitution coded(BinaryData::Led_OnLed_png, frameCoding::grid(1, 1, width, height));
     const auto lit = frameCoding::colourOf(0);
     const struct
     {

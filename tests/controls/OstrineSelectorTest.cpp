@@ -1,4 +1,5 @@
 #include "ControlTestSupport.h"
+#include "EmbeddedImage.h"
 #include "OstrineKnobSelector.h"
 
 #include <BinaryData.h>
@@ -41,7 +42,7 @@ juce::Image codedStrip()
 
 TEST_F(OstrineSelector, LeverFollowsTheToneValue)
 {
-    const CachedPictureOverride coded(BinaryData::LBN_selector_png, codedStrip());
+    const QVImageStore::Substitution coded(BinaryData::LBN_selector_png, codedStrip());
     for (const juce::String id : {"sideSelector1", "sideSelector2"})
     {
         auto selector = make(id);
@@ -57,7 +58,7 @@ TEST_F(OstrineSelector, LeverFollowsTheToneValue)
 
 TEST_F(OstrineSelector, TheStepIsTruncatedFromThePosition)
 {
-    const CachedPictureOverride coded(BinaryData::LBN_selector_png, codedStrip());
+    const QVImageStore::Substitution coded(BinaryData::LBN_selector_png, codedStrip());
     auto selector = make("sideSelector1");
     const struct
     {
@@ -81,8 +82,7 @@ TEST_F(OstrineSelector, TheStepIsTruncatedFromThePosition)
 TEST_F(OstrineSelector, RealStripHoldsThreeFramesOfTheSelectorsSize)
 {
     auto selector = make("sideSelector1");
-    const auto strip = juce::ImageCache::getFromHashCode(
-        static_cast<juce::int64>(reinterpret_cast<juce::pointer_sized_int>(BinaryData::LBN_selector_png)));
+    const auto strip = EmbeddedImage{BinaryData::LBN_selector_png, BinaryData::LBN_selector_pngSize}.decode();
     ASSERT_EQ(strip.getWidth(), width);
     ASSERT_EQ(strip.getHeight(), 3 * height);
     const auto middle = strip.getClippedImage({0, height, width, height});

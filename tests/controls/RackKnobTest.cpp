@@ -57,7 +57,7 @@ protected:
             return frameCoding::frameShown(painted);
         }
 
-        CachedPictureOverride coded;
+        QVImageStore::Substitution coded;
         std::unique_ptr<QVSliderWidget> knob;
     };
 };

@@ -40,7 +40,7 @@ TEST_F(RackSwitches, TopFrameWhileOffBottomFrameWhileOn)
     for (const auto& c : switches)
     {
         // An odd height: the last row of the strip is never shown.
-        const CachedPictureOverride coded(c.strip, frameCoding::strip(c.width, c.height, true));
+        const QVImageStore::Substitution coded(c.strip, frameCoding::strip(c.width, c.height, true));
         automate(c.parameterID, 0.0f);
         auto toggle = c.make(tree(), helpTexts);
         toggle->setSize(c.width, c.height);

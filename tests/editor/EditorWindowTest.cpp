@@ -2,6 +2,7 @@
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
 #include "PresetLabel.h"
+#include "QVImageStore.h"
 #include "VirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ template <typename Wanted> Wanted* findInside(juce::Component& root)
 
 juce::Image picture(const char* data, int size)
 {
-    return juce::ImageCache::getFromMemory(data, size);
+    return QVImageStore::get(data, size);
 }
 
 // The mean difference, per channel and pixel (0 to 255), between a part of a screenshot and

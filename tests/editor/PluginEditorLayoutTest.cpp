@@ -1,5 +1,6 @@
 #include "BinaryData.h"
 #include "EditorHarness.h"
+#include "QVImageStore.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,7 @@ namespace
 {
 juce::Image picture(const char* data, int size)
 {
-    return juce::ImageCache::getFromMemory(data, size);
+    return QVImageStore::get(data, size);
 }
 
 // Whether the editor's painting shows the picture with its top-left corner at the given

@@ -1,6 +1,8 @@
 #include "EmbeddedImage.h"
 
+#include "QVImageStore.h"
+
 juce::Image EmbeddedImage::decode() const
 {
-    return juce::SoftwareImageType().convert(juce::ImageCache::getFromMemory(data, size));
+    return QVImageStore::get(data, size, juce::SoftwareImageType());
 }

@@ -9,7 +9,7 @@ struct EmbeddedImage
     const char* data;
     int size;
 
-    // Decoded once through the image cache (two controls of one picture share the decoding)
+    // Decoded once while anything shows it (two controls of one picture share the decoding)
     // and held as a software image, so painting only ever copies pixels. Null when the bytes
     // are no picture.
     juce::Image decode() const;
