@@ -69,6 +69,8 @@ juce::Image QVImageStore::keep(const char* data, int typeID, const juce::Image& 
         return juce::Image(entry);
     entry = picture.getPixelData();
     entry->listeners.add(this);
+    if (keepAlives > 0)
+        keptAlive.push_back(picture);
     return picture;
 }
 
@@ -102,4 +104,23 @@ QVImageStore::Substitution::~Substitution()
             store.substitutes.erase(data);
     }
     // Freed outside the lock: a picture of the store's own calls back into it as it goes.
+}
+
+QVImageStore::KeepAlive::KeepAlive()
+{
+    auto& store = instance();
+    const std::lock_guard lock(store.mutex);
+    ++store.keepAlives;
+}
+
+QVImageStore::KeepAlive::~KeepAlive()
+{
+    auto& store = instance();
+    std::vector<juce::Image> kept;
+    {
+        const std::lock_guard lock(store.mutex);
+        if (--store.keepAlives == 0)
+            kept.swap(store.keptAlive);
+    }
+    // Freed outside the lock, as above.
 }

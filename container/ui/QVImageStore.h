@@ -5,10 +5,13 @@
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 // The editor's embedded pictures, each decoded once and shared by everything that shows it
 // while anything does, then freed with its last image, on the thread that lets go of it: the
-// message thread, where the components holding the pictures are made and destroyed.
+// message thread, where the components holding the pictures are made and destroyed. Threads may
+// ask for a picture at once, but its last image must not go on one thread while another asks
+// for it: nothing can take back a picture whose count has reached nought.
 // Not juce::ImageCache: that cache is a DeletedAtShutdown singleton whose timer dies with
 // JUCE's shutdown on whichever thread a host lets go of the plug-in from.
 class QVImageStore final : private juce::ImagePixelData::Listener
@@ -35,6 +38,18 @@ public:
         juce::Image replaced;
     };
 
+    // While one exists, the store keeps every picture it decodes meanwhile as if something still
+    // showed it, so that a test opening editor after editor decodes the pictures once.
+    class KeepAlive
+    {
+    public:
+        KeepAlive();
+        ~KeepAlive();
+
+        KeepAlive(const KeepAlive&) = delete;
+        KeepAlive& operator=(const KeepAlive&) = delete;
+    };
+
 private:
     QVImageStore() = default;
     ~QVImageStore() override;
@@ -55,4 +70,6 @@ private:
     // its picture is freed.
     std::map<std::pair<const char*, int>, juce::ImagePixelData*> decoded;
     std::map<const char*, juce::Image> substitutes;
+    int keepAlives = 0;
+    std::vector<juce::Image> keptAlive;
 };

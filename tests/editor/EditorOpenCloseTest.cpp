@@ -1,6 +1,7 @@
 #include "MessagePump.h"
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
+#include "QVImageStore.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,8 @@ void runAutomation(PluginProcessor& processor, const std::atomic<bool>& running)
 
 TEST(EditorOpenClose, TwoHundredOpeningsWhileAutomationAndAudioRun)
 {
+    // The pictures are decoded once for all openings, not 200 times over.
+    const QVImageStore::KeepAlive pictures;
     PluginProcessor processor;
     processor.setRateAndBufferSizeDetails(sampleRate, blockSize);
     processor.prepareToPlay(sampleRate, blockSize);

@@ -91,6 +91,22 @@ TEST_F(QVImageStoreTest, APictureIsFreedWithItsLastImageAndDecodedAgainWhenAsked
     EXPECT_TRUE(samePixels(picture(), original));
 }
 
+TEST_F(QVImageStoreTest, AKeepAliveKeepsWhatIsDecodedMeanwhileUntilItGoes)
+{
+    FreeingWatch watch; // outlives the images it watches
+    {
+        const QVImageStore::KeepAlive keepAlive;
+        auto shown = picture();
+        ASSERT_TRUE(shown.isValid());
+        shown.getPixelData()->listeners.add(&watch);
+        const auto* pixels = shown.getPixelData();
+        shown = {};
+        EXPECT_FALSE(watch.freed);
+        EXPECT_EQ(picture().getPixelData(), pixels);
+    }
+    EXPECT_TRUE(watch.freed);
+}
+
 TEST_F(QVImageStoreTest, BytesOfNoPictureGiveNoImage)
 {
     const char text[] = "not a picture at all";
