@@ -44,7 +44,8 @@ template <typename Condition>
 bool dispatchMessagesUntil(Condition&& condition, int timeoutMilliseconds = hangLimitMilliseconds)
 {
     const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMilliseconds);
-    dispatchPendingMessages();
+    // The condition is looked at after each turn of the loop: a state that lasts only until
+    // the next timer fires is seen too.
     while (!condition())
     {
         if (juce::Time::getMillisecondCounter() >= end)
@@ -55,29 +56,50 @@ bool dispatchMessagesUntil(Condition&& condition, int timeoutMilliseconds = hang
     return true;
 }
 
-// Delivers messages until a one-shot JUCE timer of the given delay, started now, has fired,
-// and calls atThatMoment from its callback; false when it never fires (a hung loop).
+// A one-shot JUCE timer, started as it is made, that calls atThatMoment from its callback.
 //
 // JUCE counts all its timers down by one clock and fires the due ones in the order they fall
-// due. So by then every timer already running that fell due within the delay has fired (a
-// component's poll, a delayed start), and atThatMoment sees the state before any timer due
-// later, however late a busy machine runs them. A wait for "a poll has come and gone" or
-// "the delay is not over yet" that no scheduler can break.
+// due, the one started first among equals. So when it fires, every timer started before it
+// that fell due within its delay has fired (a component's poll, a delayed start), and
+// atThatMoment sees the state before any timer due later, however late a busy machine runs
+// them. A wait for "a poll has come and gone" or, started before what it watches, for "the
+// delay is not over yet" that no scheduler can break.
+class OneShotTimer final : private juce::Timer
+{
+public:
+    explicit OneShotTimer(int delayMilliseconds, std::function<void()> atThatMoment = {})
+        : call(std::move(atThatMoment)), delay(delayMilliseconds)
+    {
+        startTimer(delayMilliseconds);
+    }
+    ~OneShotTimer() override { stopTimer(); }
+
+    OneShotTimer(const OneShotTimer&) = delete;
+    OneShotTimer& operator=(const OneShotTimer&) = delete;
+
+    // Delivers messages until the timer has fired; false when it never does (a hung loop).
+    bool waitUntilFired()
+    {
+        return dispatchMessagesUntil([this] { return fired; }, delay + hangLimitMilliseconds);
+    }
+
+private:
+    void timerCallback() override
+    {
+        stopTimer();
+        if (call)
+            call();
+        fired = true;
+    }
+
+    std::function<void()> call;
+    int delay;
+    bool fired = false;
+};
+
+// Delivers messages until a one-shot timer of the given delay, started now, has fired.
 inline bool dispatchMessagesUntilTimerFires(int delayMilliseconds, std::function<void()> atThatMoment = {})
 {
-    struct OneShot final : juce::Timer
-    {
-        void timerCallback() override
-        {
-            stopTimer();
-            if (call)
-                call();
-            fired = true;
-        }
-        std::function<void()> call;
-        bool fired = false;
-    } timer;
-    timer.call = std::move(atThatMoment);
-    timer.startTimer(delayMilliseconds);
-    return dispatchMessagesUntil([&timer] { return timer.fired; }, delayMilliseconds + hangLimitMilliseconds);
+    OneShotTimer timer(delayMilliseconds, std::move(atThatMoment));
+    return timer.waitUntilFired();
 }

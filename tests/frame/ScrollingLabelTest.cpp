@@ -56,17 +56,19 @@ TEST(ScrollingLabel, SlidesAfterTheDelayUntilTheEndIsInView)
     HoveredLabel label(longText);
     ASSERT_TRUE(label.getIsOverflowing());
 
-    label.enter();
     // Still at rest 300 ms into the delay, on the timers' own clock, which a busy machine
-    // slows for every timer alike.
+    // slows for every timer alike. The look is started before the hover, so it comes first
+    // however long the machine holds the test back in between.
     bool slidingEarly = true;
     auto progressEarly = -1.0f;
-    ASSERT_TRUE(dispatchMessagesUntilTimerFires(300,
-                                                [&]
-                                                {
-                                                    slidingEarly = label.isTimerRunning();
-                                                    progressEarly = label.getScrollProgress();
-                                                }));
+    OneShotTimer early(300,
+                       [&]
+                       {
+                           slidingEarly = label.isTimerRunning();
+                           progressEarly = label.getScrollProgress();
+                       });
+    label.enter();
+    ASSERT_TRUE(early.waitUntilFired());
     EXPECT_FALSE(slidingEarly);
     EXPECT_FLOAT_EQ(progressEarly, 0.0f);
     EXPECT_TRUE(dispatchMessagesUntil([&] { return label.getScrollProgress() > 0.0f; }));
@@ -107,10 +109,9 @@ TEST(ScrollingLabel, LeavingWithinTheDelayStopsAtTheFirstTick)
     label.enter();
     label.pointerOver = false;
     label.leave();
-    // The delayed start comes; its first tick stops the timer without a step.
-    bool started = false;
-    ASSERT_TRUE(dispatchMessagesUntilTimerFires(label.delay(), [&] { started = label.isTimerRunning(); }));
-    EXPECT_TRUE(started);
+    // The delayed start comes; its first tick, at least a step's interval later, stops the
+    // timer without a step.
+    EXPECT_TRUE(dispatchMessagesUntil([&] { return label.isTimerRunning(); }));
     EXPECT_TRUE(dispatchMessagesUntil([&] { return !label.isTimerRunning(); }));
     EXPECT_FLOAT_EQ(label.getScrollProgress(), 0.0f);
 }
