@@ -10,7 +10,8 @@ patience=60
 find_window() {
   local found="" deadline=$((SECONDS + patience))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    found="$(xwininfo -root -tree 2>/dev/null | awk -v title="\"$1\"" 'index($0, title) { print $1; exit }')"
+    # The walk through the window tree fails when a window goes meanwhile: look again.
+    found="$(xwininfo -root -tree 2>/dev/null | awk -v title="\"$1\"" 'index($0, title) { print $1; exit }')" || true
     [ -n "$found" ] && break
     sleep 0.1
   done

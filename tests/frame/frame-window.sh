@@ -80,6 +80,12 @@ start_frame() {
 stop_frame() {
   kill "$frame_pid" 2>/dev/null || true
   wait "$frame_pid" 2>/dev/null || true
+  # The server takes the window away after the program has gone; the next frame must not find
+  # it.
+  local deadline=$((SECONDS + patience))
+  while xwininfo -id "$window" >/dev/null 2>&1 && [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.1
+  done
 }
 
 # Frame coordinates (the 2100 x 660 layout) to window pixels.

@@ -45,6 +45,15 @@ def wait_for(condition):
         time.sleep(0.1)
 
 
+def window_titled():
+    """The id of the Standalone's window, if one is on the display."""
+    # The walk through the window tree fails when a window goes meanwhile (the last run's, as
+    # it closes): that is no answer, and the next look gives one.
+    listing = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    found = re.search(r"^\s+(0x[0-9a-f]+) \"" + TITLE + "\"", listing, re.M)
+    return found.group(1) if found else None
+
+
 def check(condition, text):
     print(("PASS " if condition else "FAIL ") + text, flush=True)
     if not condition:
@@ -76,11 +85,7 @@ class Standalone:
         self.log = open(os.path.join(home, "standalone.log"), "a")
         self.process = subprocess.Popen([APP], env=environment, stdout=self.log, stderr=subprocess.STDOUT)
 
-        def window():
-            found = re.search(r"^\s+(0x[0-9a-f]+) \"" + TITLE + "\"", run("xwininfo", "-root", "-tree"), re.M)
-            return found.group(1) if found else None
-
-        self.window = wait_for(window)
+        self.window = wait_for(window_titled)
         if self.window is None:
             raise RuntimeError("no window titled \"" + TITLE + "\" appeared")
 
@@ -174,6 +179,10 @@ class Standalone:
         except subprocess.TimeoutExpired:
             self.process.kill()
             raise RuntimeError("the close button did not close the Standalone")
+        # The server takes its windows away after the program has gone; the next run must not
+        # find them.
+        if not wait_for(lambda: window_titled() is None):
+            raise RuntimeError("the closed Standalone's window stayed")
         self.log.close()
 
     def state(self):
