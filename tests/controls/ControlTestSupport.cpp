@@ -1,4 +1,5 @@
 #include "ControlTestSupport.h"
+#include "SyntheticMouseEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,7 @@ juce::MouseEvent mouseEventAt(juce::Component& component, juce::Point<float> pos
                               juce::ModifierKeys modifiers, int numberOfClicks,
                               juce::Point<float> mouseDownPosition)
 {
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), position, modifiers,
-                            juce::MouseInputSource::defaultPressure,
-                            juce::MouseInputSource::defaultOrientation,
-                            juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-                            juce::MouseInputSource::defaultTiltY, &component, &component, now,
-                            mouseDownPosition, now, numberOfClicks, position != mouseDownPosition);
+    return syntheticMouseEvent(component, position, mouseDownPosition, modifiers, numberOfClicks);
 }
 
 namespace frameCoding

@@ -90,24 +90,3 @@ juce::Image EditorHarness::paintBackground() const
     editor->paint(g);
     return image;
 }
-
-juce::MouseEvent EditorHarness::mouseEvent(juce::Component& component, juce::Point<float> position,
-                                           juce::Point<float> mouseDown, bool dragged)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return {juce::Desktop::getInstance().getMainMouseSource(),
-            position,
-            juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier),
-            juce::MouseInputSource::defaultPressure,
-            juce::MouseInputSource::defaultOrientation,
-            juce::MouseInputSource::defaultRotation,
-            juce::MouseInputSource::defaultTiltX,
-            juce::MouseInputSource::defaultTiltY,
-            &component,
-            &component,
-            now,
-            mouseDown,
-            now,
-            1,
-            dragged};
-}

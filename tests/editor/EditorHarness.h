@@ -66,10 +66,6 @@ public:
         return dispatchMessagesUntil(std::forward<Condition>(condition));
     }
 
-    // A mouse event on a component, as a press at mouseDown followed by a move to position.
-    static juce::MouseEvent mouseEvent(juce::Component& component, juce::Point<float> position,
-                                       juce::Point<float> mouseDown, bool dragged);
-
     // The editor's own painting (rack and faces) without its children.
     juce::Image paintBackground() const;
 

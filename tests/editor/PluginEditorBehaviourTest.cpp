@@ -1,5 +1,6 @@
 #include "EditorHarness.h"
 #include "ShownTexts.h"
+#include "SyntheticMouseEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -415,19 +416,20 @@ TEST(PluginEditorReadouts, DraggingRackInShowsItsReadOutUntilTheRelease)
     auto& knob = harness.knob("input");
     auto& readout = harness.readout("inputReadout");
     const juce::Point<float> start{100.0f, 25.0f};
+    const juce::ModifierKeys leftButton{juce::ModifierKeys::leftButtonModifier};
 
-    knob.mouseDown(EditorHarness::mouseEvent(knob, start, start, false));
+    knob.mouseDown(syntheticMouseEvent(knob, start, start, leftButton));
     EXPECT_FALSE(readout.isVisible());
-    knob.mouseDrag(EditorHarness::mouseEvent(knob, start + juce::Point<float>(-150.0f, 0.0f), start, true));
+    knob.mouseDrag(syntheticMouseEvent(knob, start + juce::Point<float>(-150.0f, 0.0f), start, leftButton));
     EXPECT_TRUE(readout.isVisible());
     const auto firstText = readout.getText();
     EXPECT_TRUE(firstText.endsWith(" dB")) << firstText;
-    knob.mouseDrag(EditorHarness::mouseEvent(knob, start + juce::Point<float>(-300.0f, 0.0f), start, true));
+    knob.mouseDrag(syntheticMouseEvent(knob, start + juce::Point<float>(-300.0f, 0.0f), start, leftButton));
     EXPECT_NE(readout.getText(), firstText);
     EXPECT_EQ(readout.getText(),
               harness.processor->valueTreeState->getParameter("input")->getCurrentValueAsText());
 
-    knob.mouseUp(EditorHarness::mouseEvent(knob, start + juce::Point<float>(-300.0f, 0.0f), start, true));
+    knob.mouseUp(syntheticMouseEvent(knob, start + juce::Point<float>(-300.0f, 0.0f), start, leftButton));
     EXPECT_FALSE(readout.isVisible());
     EXPECT_EQ(readout.getText(), "");
     EXPECT_FALSE(harness.readout("outputReadout").isVisible());

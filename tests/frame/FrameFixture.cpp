@@ -1,4 +1,5 @@
 #include "FrameFixture.h"
+#include "SyntheticMouseEvent.h"
 
 #include "QVSettings.h"
 
@@ -29,22 +30,7 @@ private:
 juce::MouseEvent mouseEventAt(juce::Component& component, juce::Point<float> position,
                               juce::ModifierKeys modifiers)
 {
-    const auto now = juce::Time::getCurrentTime();
-    return {juce::Desktop::getInstance().getMainMouseSource(),
-            position,
-            modifiers,
-            juce::MouseInputSource::defaultPressure,
-            juce::MouseInputSource::defaultOrientation,
-            juce::MouseInputSource::defaultRotation,
-            juce::MouseInputSource::defaultTiltX,
-            juce::MouseInputSource::defaultTiltY,
-            &component,
-            &component,
-            now,
-            position,
-            now,
-            1,
-            false};
+    return syntheticMouseEvent(component, position, position, modifiers);
 }
 
 RepaintCounter::RepaintCounter(juce::Component& componentToWatch) : component(componentToWatch)
