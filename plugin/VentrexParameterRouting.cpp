@@ -23,48 +23,59 @@ VentrexParameterRouting::VentrexParameterRouting(juce::AudioProcessorValueTreeSt
       unitSelection(channelValues(parameters, "amp")), krx1Switch(channelValues(parameters, "bypass")),
       ostrineSwitch(channelValues(parameters, "bypassOstrine")), graph(graphToDrive)
 {
-    addRoutes(parameters, graph.krx1Module,
-              {{"preamp", "preamp"},
-               {"buzz", "buzz"},
-               {"punch", "punch"},
-               {"crunch", "crunch"},
-               {"drive", "drive"},
-               {"low", "low"},
-               {"high", "high"},
-               {"level", "level"},
-               {"mix", "mix"},
-               {"phase", "phase"}});
-    addRoutes(parameters, graph.ostrineModule,
-              {{"sideSelector", "sideSelector"},
-               {"presenceDrive", "presenceDrive"},
-               {"amplifierDrive", "amplifierDrive"},
-               {"midBoostI", "midBoostI"},
-               {"midBoostII", "midBoostII"},
-               {"lowDrive", "lowDrive"},
-               {"cleanAmp", "cleanAmp"},
-               {"brightSwitch", "brightSwitch"},
-               {"vintageTube", "vintageTube"},
-               {"speakerEdge", "speakerEdge"},
-               {"closeMiking", "closeMiking"},
-               {"high", "highOstrine"},
-               {"output", "output"},
-               {"mix", "mixOstrine"},
-               {"phase", "phaseOstrine"}});
+    krx1Routes = makeRoutes(parameters, graph.krx1Module,
+                            {{"preamp", "preamp"},
+                             {"buzz", "buzz"},
+                             {"punch", "punch"},
+                             {"crunch", "crunch"},
+                             {"drive", "drive"},
+                             {"low", "low"},
+                             {"high", "high"},
+                             {"level", "level"},
+                             {"mix", "mix"},
+                             {"phase", "phase"}});
+    ostrineRoutes = makeRoutes(parameters, graph.ostrineModule,
+                               {{"sideSelector", "sideSelector"},
+                                {"presenceDrive", "presenceDrive"},
+                                {"amplifierDrive", "amplifierDrive"},
+                                {"midBoostI", "midBoostI"},
+                                {"midBoostII", "midBoostII"},
+                                {"lowDrive", "lowDrive"},
+                                {"cleanAmp", "cleanAmp"},
+                                {"brightSwitch", "brightSwitch"},
+                                {"vintageTube", "vintageTube"},
+                                {"speakerEdge", "speakerEdge"},
+                                {"closeMiking", "closeMiking"},
+                                {"high", "highOstrine"},
+                                {"output", "output"},
+                                {"mix", "mixOstrine"},
+                                {"phase", "phaseOstrine"}});
 }
 
 template <typename Module>
-void VentrexParameterRouting::addRoutes(
-    juce::AudioProcessorValueTreeState& parameters, const Module& module,
-    std::initializer_list<std::pair<const char*, const char*>> labelsAndIds)
+VentrexParameterRouting::UnitRoutes
+VentrexParameterRouting::makeRoutes(juce::AudioProcessorValueTreeState& parameters, const Module& module,
+                                    std::initializer_list<std::pair<const char*, const char*>> labelsAndIds)
 {
+    UnitRoutes unitRoutes;
     for (const auto& [label, id] : labelsAndIds)
     {
         const auto values = channelValues(parameters, id);
-        auto& list = juce::String(label) == "sideSelector" ? reversedRoutes : routes;
+        auto& list = juce::String(label) == "sideSelector" ? unitRoutes.reversed : unitRoutes.direct;
         for (int channel = 0; channel < 2; ++channel)
             if (auto* control = module.findControl(label, channel))
                 list.push_back({control, values[static_cast<size_t>(channel)]});
     }
+    return unitRoutes;
+}
+
+void VentrexParameterRouting::write(const UnitRoutes& unitRoutes)
+{
+    for (const auto& route : unitRoutes.direct)
+        *route.control = read(route.value);
+    // The tone selector's positions run the other way round inside the unit.
+    for (const auto& route : unitRoutes.reversed)
+        *route.control = 2.0 - read(route.value);
 }
 
 void VentrexParameterRouting::routeToGraph() const
@@ -76,9 +87,10 @@ void VentrexParameterRouting::routeToGraph() const
         graph.ostrineModule.unitOff.set(channel, !(read(ostrineSwitch[channel]) != 0.0 && !krx1Selected));
     }
 
-    for (const auto& route : routes)
-        *route.control = read(route.value);
-    // The tone selector's positions run the other way round inside the unit.
-    for (const auto& route : reversedRoutes)
-        *route.control = 2.0 - read(route.value);
+    // A unit that sounds nowhere is left alone: at 32-sample blocks writing its controls was
+    // about a third of the rack's own work around the units.
+    if (!graph.krx1Module.silentInBothChannels())
+        write(krx1Routes);
+    if (!graph.ostrineModule.silentInBothChannels())
+        write(ostrineRoutes);
 }

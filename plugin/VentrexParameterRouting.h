@@ -16,7 +16,8 @@ class VentrexParameterRouting
 public:
     VentrexParameterRouting(juce::AudioProcessorValueTreeState& parameters, VentrexGraph& graph);
 
-    // Writes the unit flags and every control of both units, channel 1 and channel 2.
+    // Writes the unit flags, then the controls of every unit that sounds in a channel (or fades
+    // out there), channel 1 and channel 2.
     void routeToGraph() const;
 
     double input() const { return read(inputValue); }
@@ -34,9 +35,18 @@ private:
         const std::atomic<float>* value;
     };
 
+    // The routes of one unit's controls: most take the value as it is, the tone selector's the
+    // other way round.
+    struct UnitRoutes
+    {
+        std::vector<ControlRoute> direct;
+        std::vector<ControlRoute> reversed;
+    };
+
     template <typename Module>
-    void addRoutes(juce::AudioProcessorValueTreeState& parameters, const Module& module,
-                   std::initializer_list<std::pair<const char*, const char*>> labelsAndIds);
+    static UnitRoutes makeRoutes(juce::AudioProcessorValueTreeState& parameters, const Module& module,
+                                 std::initializer_list<std::pair<const char*, const char*>> labelsAndIds);
+    static void write(const UnitRoutes& unitRoutes);
 
     static double read(const std::atomic<float>* value) { return value->load(std::memory_order_relaxed); }
 
@@ -47,7 +57,7 @@ private:
     Channels unitSelection;
     Channels krx1Switch;
     Channels ostrineSwitch;
-    std::vector<ControlRoute> routes;
-    std::vector<ControlRoute> reversedRoutes;
+    UnitRoutes krx1Routes;
+    UnitRoutes ostrineRoutes;
     VentrexGraph& graph;
 };

@@ -144,6 +144,16 @@ public:
         }
     }
 
+    // Neither channel runs the unit nor fades it out: its controls are read by nothing until
+    // a channel switches it on again, and that block's routing comes before its processing.
+    bool silentInBothChannels() const
+    {
+        for (int channel = 0; channel < numChannels; ++channel)
+            if (!unitOff.getUnchecked(channel) || envelopes.getUnchecked(channel)->isActive())
+                return false;
+        return true;
+    }
+
     Unit& unit(int channel) { return static_cast<Unit&>(*dsps.getUnchecked(channel)); }
 
     juce::OwnedArray<dspBase> dsps;

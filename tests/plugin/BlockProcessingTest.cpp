@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -394,6 +396,9 @@ TEST_P(ControlRouteTest, EveryBlockWritesBothChannelsControls)
 {
     const auto& route = GetParam();
     ProcessorHarness harness;
+    // The route's unit runs in both channels: a unit that sounds nowhere is not written to.
+    for (const auto* id : {"amp1", "amp2"})
+        harness.set(id, route.krx1 ? 0.0f : 1.0f);
     harness.set(route.channel1Id, route.channel1Raw);
     harness.set(route.channel2Id, route.channel2Raw);
     harness.runSilence(16);
@@ -423,9 +428,44 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ControlRouteTest, ControlsWrittenByHandAreOverwrittenByTheNextBlock)
 {
     ProcessorHarness harness;
+    harness.set("amp1", 0.0f);
     *harness.processor->graph.krx1Module.findControl("drive", 0) = 0.9;
     harness.runSilence(16);
     EXPECT_EQ(*harness.processor->graph.krx1Module.findControl("drive", 0), 0.0);
+}
+
+// A unit that sounds in no channel is not written to, so its controls may lag behind the
+// parameters while it rests; the block that switches it on must already run it with the
+// parameters as they are then.
+TEST(ControlRouteTest, AUnitSwitchedOnRunsWithWhatItsParametersSayFromItsFirstBlock)
+{
+    constexpr int block = 512;
+    const auto input = sine(8 * block, 220.0, 48000.0, 0.5);
+    const auto halves = [&](size_t half)
+    {
+        const auto start = input.begin() + static_cast<std::ptrdiff_t>(half * input.size() / 2);
+        const std::vector<double> samples(start, start + static_cast<std::ptrdiff_t>(input.size() / 2));
+        return std::vector<std::vector<double>>{samples, samples};
+    };
+    // Channel 1 switches from the Ostrine to the KRX-1 halfway, its drive set either while the
+    // KRX-1 rested or at the switch, or left at its default.
+    const auto run = [&](std::optional<bool> driveWhileResting)
+    {
+        ProcessorHarness harness;
+        if (driveWhileResting == true)
+            harness.set("drive1", 0.8f);
+        harness.run(halves(0), block);
+        if (driveWhileResting == false)
+            harness.set("drive1", 0.8f);
+        harness.set("amp1", 0.0f);
+        return harness.run(halves(1), block)[0];
+    };
+
+    const auto setWhileResting = run(true);
+    EXPECT_EQ(setWhileResting, run(false));
+    const auto untouched = run(std::nullopt);
+    EXPECT_FALSE(std::equal(setWhileResting.begin(), setWhileResting.begin() + block, untouched.begin()))
+        << "the first block after the switch runs with the drive set while the unit rested";
 }
 
 TEST(PreparationTest, UnitsReceiveTheRateAsAWholeNumber)

@@ -12,22 +12,28 @@ constexpr double rate = 48000.0;
 constexpr int envelopeRampSamples = 9600; // 0.2 s at 48 kHz
 
 // A copy of the channel-1 KRX-1 instance of the processor's module, in the same state, to
-// tell what the unit alone makes of a signal from there on.
+// tell what the unit alone makes of a signal from there on, with the controls the rack has
+// given its instance meanwhile (a unit that sounds nowhere is not written to).
 struct ReferenceUnit
 {
-    explicit ReferenceUnit(const VentrexKRX1Module<double>& module)
-        : unit(dynamic_cast<const dspVXKrx1&>(*module.dsps[0]))
+    explicit ReferenceUnit(const VentrexKRX1Module<double>& moduleToFollow)
+        : module(moduleToFollow), unit(dynamic_cast<const dspVXKrx1&>(*module.dsps[0]))
     {
+        unit.buildUserInterface(&controls);
     }
 
     std::vector<double> process(std::vector<double> samples)
     {
+        for (const auto& [label, address] : controls.labelMap)
+            *address = *module.findControl(label, 0);
         auto* data = samples.data();
         unit.compute(static_cast<int>(samples.size()), &data, &data);
         return samples;
     }
 
+    const VentrexKRX1Module<double>& module;
     dspVXKrx1 unit;
+    MapUI controls;
 };
 
 std::vector<double> slice(const std::vector<double>& samples, size_t start, size_t length)
