@@ -29,10 +29,6 @@ public:
         f2Previous = f2;
         return y;
     }
-    void clear() noexcept
-    {
-        x1 = x2 = f1Previous = f1BeforePrevious = f2Previous = f2BeforePrevious = V(0.0);
-    }
 
 private:
     // First and second antiderivatives of the clip; beyond the clip u·sgn(u) is |u|.

@@ -29,7 +29,6 @@ public:
         w1 = w;
         return y;
     }
-    void clear() noexcept { w1 = w2 = V(0.0); }
 
 private:
     V w1{};

@@ -30,7 +30,6 @@ public:
     }
 
     V current() const noexcept { return value; }
-    void clear() noexcept { value = V(0.0); }
 
 private:
     V value{};

@@ -28,7 +28,6 @@ public:
         y1 = y;
         return y;
     }
-    void clear() noexcept { x1 = x2 = y1 = y2 = V(0.0); }
 
 private:
     V x1{};

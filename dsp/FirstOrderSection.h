@@ -121,7 +121,6 @@ public:
         y1 = y;
         return y;
     }
-    void clear() noexcept { x1 = y1 = V(0.0); }
 
 private:
     V x1{};

@@ -2,8 +2,6 @@
 
 #include <xsimd/xsimd.hpp>
 
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>

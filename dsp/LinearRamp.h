@@ -13,7 +13,6 @@ public:
         return value;
     }
     V current() const noexcept { return value; }
-    void clear() noexcept { value = V(0.0); }
 
 private:
     V value{};

@@ -126,7 +126,6 @@ public:
     {
         return gain * process(x, k);
     }
-    void clear() noexcept { w1 = w2 = V(0.0); }
 
 private:
     V w1{};

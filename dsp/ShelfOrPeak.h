@@ -48,12 +48,6 @@ public:
         return Lanes::select(peakSelected, peaked, shelved);
     }
 
-    void clear() noexcept
-    {
-        shelfSection.clear();
-        peakSection.clear();
-    }
-
 private:
     FirstOrderSection<V> shelfSection;
     PeakSection<V> peakSection;

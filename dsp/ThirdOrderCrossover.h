@@ -64,7 +64,6 @@ public:
         z1 = z;
         return y;
     }
-    void clear() noexcept { x1 = u1 = h1 = p1 = p2 = z1 = z2 = V(0.0); }
 
 private:
     V x1{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignAngle.h"
 #include "Lanes.h"
 #include "dspBase.h"
 
@@ -38,10 +39,11 @@ private:
     typename Unit::template Block<double> blockValues;
 };
 
-// What both amp units share: one channel in and out, the lifecycle order, the switch of the
-// per-block designs, and running two instances side by side. Unit supplies the controls,
-// constants, state (Unit::State<V>), block values (Unit::Block<V>) and the sample loop
-// (Unit::run<V>), each written once for one channel (double) and two (TwoLanes).
+// What both amp units share: one channel in and out, the lifecycle (rate constants from
+// Unit::constantsAt, a cleared state), the switch of the per-block designs, and running two
+// instances side by side. Unit supplies the controls, constants, state (Unit::State<V>), block
+// values (Unit::Block<V>) and the sample loop (Unit::run<V>), each written once for one channel
+// (double) and two (TwoLanes).
 template <typename Unit> class dspUnit : public dspBase
 {
 public:
@@ -55,6 +57,15 @@ public:
         instanceResetUserInterface();
         instanceClear();
     }
+    // The constants follow the working rate; designs held for the old ones no longer apply.
+    void instanceConstants(int rate) override
+    {
+        auto& unit = static_cast<Unit&>(*this);
+        sampleRate = rate;
+        unit.constants = Unit::constantsAt(DesignAngle::workingRate(rate));
+        unit.held.forget();
+    }
+    void instanceClear() override { static_cast<Unit&>(*this).state = {}; }
     dspBase* clone() override { return new Unit(); }
     using dspBase::compute;
 

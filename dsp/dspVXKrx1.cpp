@@ -36,11 +36,9 @@ void dspVXKrx1::buildUserInterface(UI* ui)
     ui->closeBox();
 }
 
-void dspVXKrx1::instanceConstants(int rate)
+dspVXKrx1::Constants dspVXKrx1::constantsAt(double fs)
 {
-    sampleRate = rate;
-    const double fs = DesignAngle::workingRate(rate);
-    auto& k = constants;
+    Constants k;
 
     k.sigma = ControlSmoother<double>::weight(44.1, fs);
     k.retain = ControlSmoother<double>::retain(fs);
@@ -70,7 +68,7 @@ void dspVXKrx1::instanceConstants(int rate)
     const double w5550 = fullAngle(2.0 * pi * 5550.0, fs);
     k.cookbook = CookbookLowPassCoefficients::design(std::cos(w5550), 0.343878954607978 * std::sin(w5550));
     k.butterworth = ButterworthCoefficients::design(1.0 / prewarp(pi * 2500.0, fs), 10.000000000000002);
-    held.forget();
+    return k;
 }
 
 void dspVXKrx1::instanceResetUserInterface()
@@ -85,11 +83,6 @@ void dspVXKrx1::instanceResetUserInterface()
     phase = 0.0;
     preamp = 0.0;
     punch = 0.0;
-}
-
-void dspVXKrx1::instanceClear()
-{
-    state = {};
 }
 
 dspVXKrx1::Block<double> dspVXKrx1::blockValues() const

@@ -15,9 +15,7 @@ class dspVXKrx1 final : public dspUnit<dspVXKrx1>
 {
 public:
     void buildUserInterface(UI* ui) override;
-    void instanceConstants(int sampleRate) override;
     void instanceResetUserInterface() override;
-    void instanceClear() override;
     void metadata(Meta* m) override;
     using dspUnit::compute;
 
@@ -47,6 +45,7 @@ private:
         CookbookLowPassCoefficients cookbook;
         ButterworthCoefficients butterworth;
     };
+    static Constants constantsAt(double fs);
 
     // Values computed once per block from the controls; a selection is 1 or 0.
     template <typename V> struct Block

@@ -39,11 +39,9 @@ void dspVXOstrine::buildUserInterface(UI* ui)
     ui->closeBox();
 }
 
-void dspVXOstrine::instanceConstants(int rate)
+dspVXOstrine::Constants dspVXOstrine::constantsAt(double fs)
 {
-    sampleRate = rate;
-    const double fs = DesignAngle::workingRate(rate);
-    auto& k = constants;
+    Constants k;
 
     k.sigma = ControlSmoother<double>::weight(44.1, fs);
     k.retain = ControlSmoother<double>::retain(fs);
@@ -67,7 +65,7 @@ void dspVXOstrine::instanceConstants(int rate)
     k.closeMikingShelf =
         ShelfAngle::of(fullAngle(2.0 * pi * 680.0, fs)).highShelf(0.7079457843841379, 1.4125375446227544);
     k.highShelfAngle = ShelfAngle::of(fullAngle(2.0 * pi * 3350.0, fs));
-    held.forget();
+    return k;
 }
 
 void dspVXOstrine::instanceResetUserInterface()
@@ -87,11 +85,6 @@ void dspVXOstrine::instanceResetUserInterface()
     sideSelector = 1.0;
     speakerEdge = 1.0;
     vintageTube = 0.0;
-}
-
-void dspVXOstrine::instanceClear()
-{
-    state = {};
 }
 
 dspVXOstrine::Block<double> dspVXOstrine::blockValues() const

@@ -13,9 +13,7 @@ class dspVXOstrine final : public dspUnit<dspVXOstrine>
 {
 public:
     void buildUserInterface(UI* ui) override;
-    void instanceConstants(int sampleRate) override;
     void instanceResetUserInterface() override;
-    void instanceClear() override;
     void metadata(Meta* m) override;
     using dspUnit::compute;
 
@@ -42,6 +40,7 @@ private:
         FirstOrderCoefficients<double> closeMikingShelf;
         ShelfAngle highShelfAngle;
     };
+    static Constants constantsAt(double fs);
 
     // Values computed once per block from the controls; a switch is 1 (on) or 0.
     template <typename V> struct Block
