@@ -1,6 +1,7 @@
 #include "PluginEditor.h"
 
 #include "BinaryData.h"
+#include "UnitStateText.h"
 
 namespace
 {
@@ -47,6 +48,9 @@ void PluginEditor::UnitControls::copyChannel1ToChannel2() const
 
 PluginEditor::PluginEditor(PluginProcessor& p)
     : juce::AudioProcessorEditor(p), audioProcessor(p), parameters(*p.valueTreeState),
+      amp1Value(*parameters.getRawParameterValue("amp1")),
+      amp2Value(*parameters.getRawParameterValue("amp2")),
+      linkValue(*parameters.getRawParameterValue("ampLink")),
       backgroundImage(
           EmbeddedImage{BinaryData::VentrexRack_bg_png, BinaryData::VentrexRack_bg_pngSize}.decode()),
       krxFace1Image(EmbeddedImage{BinaryData::KRX_BG1_png, BinaryData::KRX_BG1_pngSize}.decode()),
@@ -239,12 +243,12 @@ void PluginEditor::installSelectorZone(SelectorButton& zone, juce::Slider& selec
 
 int PluginEditor::unitOfChannel(int channel) const
 {
-    return static_cast<int>(parameters.getRawParameterValue(channel == 1 ? "amp1" : "amp2")->load());
+    return static_cast<int>((channel == 1 ? amp1Value : amp2Value).load());
 }
 
 bool PluginEditor::linkParameterOn() const
 {
-    return parameters.getRawParameterValue("ampLink")->load() != 0.0f;
+    return linkValue.load() != 0.0f;
 }
 
 bool PluginEditor::isLinkAvailable() const
@@ -267,7 +271,7 @@ void PluginEditor::linkCopy(const juce::Button& from, juce::Button& to) const
 
 void PluginEditor::showUnitState(PictureSwitch& footswitch)
 {
-    footswitch.updateHelpText(footswitch.getToggleState() ? "Unit ON" : "Unit OFF");
+    footswitch.updateHelpText(unitStateText(footswitch.getToggleState()));
 }
 
 void PluginEditor::showOstrineLight(const juce::Button& footswitch, juce::Component& light)
@@ -286,8 +290,7 @@ void PluginEditor::timerCallback()
         amp2 != cachedAmp2)
         updateVisibility();
 
-    if (amp1 == amp2 && isLinkAvailable())
-        resetChannel2();
+    resetChannel2();
 
     cachedNumInputs = numInputs;
     cachedNumOutputs = numOutputs;
@@ -301,9 +304,8 @@ void PluginEditor::updateVisibility()
         for (const auto channel : {1, 2})
             unit->setChannelVisible(channel, false);
 
-    for (auto* extra :
-         std::initializer_list<juce::Component*>{&ostrineLight1, &ostrineLight2, &bassButton1, &normalButton1,
-                                                 &leadButton1, &bassButton2, &normalButton2, &leadButton2})
+    for (auto* extra : std::initializer_list<juce::Component*>{&bassButton1, &normalButton1, &leadButton1,
+                                                               &bassButton2, &normalButton2, &leadButton2})
         extra->setVisible(false);
 
     const auto numInputs = audioProcessor.getTotalNumInputChannels();
@@ -321,7 +323,6 @@ void PluginEditor::updateVisibility()
         ostrineControls.setChannelVisible(1, true);
         for (auto* zone : {&bassButton1, &normalButton1, &leadButton1})
             zone->setVisible(true);
-        ostrineLight1.setVisible(bypassOstrine1.getToggleState());
     }
     else if (amp1 == krx1Unit)
     {
@@ -339,9 +340,10 @@ void PluginEditor::updateVisibility()
             ostrineControls.setChannelVisible(2, true);
             for (auto* zone : {&bassButton2, &normalButton2, &leadButton2})
                 zone->setVisible(true);
-            ostrineLight2.setVisible(bypassOstrine2.getToggleState());
         }
     }
+    showOstrineLight(bypassOstrine1, ostrineLight1);
+    showOstrineLight(bypassOstrine2, ostrineLight2);
 
     repaint();
 }
@@ -354,11 +356,10 @@ void PluginEditor::resetChannel2()
         return;
 
     linkSyncInProgress = true;
-    const auto amp1 = unitOfChannel(1);
-    const auto amp2 = unitOfChannel(2);
-    if (amp1 == ostrineUnit && amp2 == ostrineUnit)
+    const auto unit = unitOfChannel(1);
+    if (unit == ostrineUnit)
         ostrineControls.copyChannel1ToChannel2();
-    else if (amp1 == krx1Unit && amp2 == krx1Unit)
+    else if (unit == krx1Unit)
         krxControls.copyChannel1ToChannel2();
     linkSyncInProgress = false;
 }

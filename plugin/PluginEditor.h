@@ -102,6 +102,10 @@ private:
 
     PluginProcessor& audioProcessor;
     juce::AudioProcessorValueTreeState& parameters;
+    // Read on every poll, paint and linked move: looked up once.
+    const std::atomic<float>& amp1Value;
+    const std::atomic<float>& amp2Value;
+    const std::atomic<float>& linkValue;
 
     juce::Image backgroundImage;
     juce::Image krxFace1Image;
