@@ -35,8 +35,7 @@ VentrexParameterRouting::VentrexParameterRouting(juce::AudioProcessorValueTreeSt
                              {"mix", "mix"},
                              {"phase", "phase"}});
     ostrineRoutes = makeRoutes(parameters, graph.ostrineModule,
-                               {{"sideSelector", "sideSelector"},
-                                {"presenceDrive", "presenceDrive"},
+                               {{"presenceDrive", "presenceDrive"},
                                 {"amplifierDrive", "amplifierDrive"},
                                 {"midBoostI", "midBoostI"},
                                 {"midBoostII", "midBoostII"},
@@ -49,31 +48,35 @@ VentrexParameterRouting::VentrexParameterRouting(juce::AudioProcessorValueTreeSt
                                 {"high", "highOstrine"},
                                 {"output", "output"},
                                 {"mix", "mixOstrine"},
-                                {"phase", "phaseOstrine"}});
+                                {"phase", "phaseOstrine"}},
+                               // The tone selector's positions run the other way round inside the unit.
+                               {{"sideSelector", "sideSelector"}});
 }
 
 template <typename Module>
 VentrexParameterRouting::UnitRoutes
 VentrexParameterRouting::makeRoutes(juce::AudioProcessorValueTreeState& parameters, const Module& module,
-                                    std::initializer_list<std::pair<const char*, const char*>> labelsAndIds)
+                                    LabelsAndIds direct, LabelsAndIds reversed)
 {
-    UnitRoutes unitRoutes;
-    for (const auto& [label, id] : labelsAndIds)
+    const auto routesOf = [&](LabelsAndIds labelsAndIds)
     {
-        const auto values = channelValues(parameters, id);
-        auto& list = juce::String(label) == "sideSelector" ? unitRoutes.reversed : unitRoutes.direct;
-        for (int channel = 0; channel < 2; ++channel)
-            if (auto* control = module.findControl(label, channel))
-                list.push_back({control, values[static_cast<size_t>(channel)]});
-    }
-    return unitRoutes;
+        std::vector<ControlRoute> list;
+        for (const auto& [label, id] : labelsAndIds)
+        {
+            const auto values = channelValues(parameters, id);
+            for (int channel = 0; channel < 2; ++channel)
+                if (auto* control = module.findControl(label, channel))
+                    list.push_back({control, values[static_cast<size_t>(channel)]});
+        }
+        return list;
+    };
+    return {routesOf(direct), routesOf(reversed)};
 }
 
 void VentrexParameterRouting::write(const UnitRoutes& unitRoutes)
 {
     for (const auto& route : unitRoutes.direct)
         *route.control = read(route.value);
-    // The tone selector's positions run the other way round inside the unit.
     for (const auto& route : unitRoutes.reversed)
         *route.control = 2.0 - read(route.value);
 }

@@ -35,17 +35,20 @@ private:
         const std::atomic<float>* value;
     };
 
-    // The routes of one unit's controls: most take the value as it is, the tone selector's the
-    // other way round.
+    // The routes of one unit's controls: those that take the value as it is, and those that
+    // take it the other way round.
     struct UnitRoutes
     {
         std::vector<ControlRoute> direct;
         std::vector<ControlRoute> reversed;
     };
 
+    // Pairs of a unit's control label and the parameter ID that drives it.
+    using LabelsAndIds = std::initializer_list<std::pair<const char*, const char*>>;
+
     template <typename Module>
     static UnitRoutes makeRoutes(juce::AudioProcessorValueTreeState& parameters, const Module& module,
-                                 std::initializer_list<std::pair<const char*, const char*>> labelsAndIds);
+                                 LabelsAndIds direct, LabelsAndIds reversed = {});
     static void write(const UnitRoutes& unitRoutes);
 
     static double read(const std::atomic<float>* value) { return value->load(std::memory_order_relaxed); }
