@@ -145,8 +145,8 @@ juce::String outputDiffersFromInput(const BlockPlayer& player, int latency, int 
 
 // The layouts a host may choose: the rack runs mono to mono, mono to stereo (the input
 // feeding both channels) and stereo to stereo, and refuses the others. Bypassed, every output
-// carries the dry input. A VST3 host may also switch a bus off: JUCE's VST3 wrapper then keeps
-// the rack's last layout, and no input must give silence.
+// carries the dry input. A VST3 host may also switch a bus off, which the rack accepts (JUCE's
+// VST3 wrapper keeps the rack's last layout): no input must give silence.
 TEST_F(Processing, EveryLayoutTheHostMayChoose)
 {
     const LayoutCase cases[]{
@@ -155,8 +155,8 @@ TEST_F(Processing, EveryLayoutTheHostMayChoose)
         {"stereo to stereo", juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo(), true},
         {"stereo to mono", juce::AudioChannelSet::stereo(), juce::AudioChannelSet::mono(), false},
         {"stereo to 5.1", juce::AudioChannelSet::stereo(), juce::AudioChannelSet::create5point1(), false},
-        {"no input to stereo", juce::AudioChannelSet::disabled(), juce::AudioChannelSet::stereo(), false},
-        {"stereo to no output", juce::AudioChannelSet::stereo(), juce::AudioChannelSet::disabled(), false},
+        {"no input to stereo", juce::AudioChannelSet::disabled(), juce::AudioChannelSet::stereo(), true},
+        {"stereo to no output", juce::AudioChannelSet::stereo(), juce::AudioChannelSet::disabled(), true},
     };
 
     for (const auto& layoutCase : cases)
@@ -169,7 +169,7 @@ TEST_F(Processing, EveryLayoutTheHostMayChoose)
         // JUCE's LV2 hosting offers only the layout that the plug-in's description declares.
         const auto declared = layoutCase.input == juce::AudioChannelSet::stereo() &&
                               layoutCase.output == juce::AudioChannelSet::stereo();
-        const auto expected = options().format == "LV2" ? declared : layoutCase.supported || busSwitchedOff;
+        const auto expected = options().format == "LV2" ? declared : layoutCase.supported;
         const auto supported = instance->checkBusesLayoutSupported(layout);
         EXPECT_EQ(supported, expected);
         if (!supported)
@@ -182,7 +182,12 @@ TEST_F(Processing, EveryLayoutTheHostMayChoose)
         EXPECT_TRUE(noFaultsIn(player.firstFault()));
         if (busSwitchedOff)
         {
-            EXPECT_LT(peak, silenceFloor) << "no input, yet sound";
+            // With no output there is nothing to hear: that layout is only checked to be
+            // accepted and to play without a fault.
+            if (!layoutCase.output.isDisabled())
+            {
+                EXPECT_LT(peak, silenceFloor) << "no input, yet sound";
+            }
             continue;
         }
         EXPECT_GT(peak, 0.01f) << "the rack is silent";
