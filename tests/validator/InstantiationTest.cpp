@@ -8,8 +8,6 @@ namespace
 {
 constexpr int parameterCount = 61;
 
-using Instantiation = ValidatorTest;
-
 // What a host reads of a new instance before it plays: name, buses, parameters.
 void expectItsIdentity(juce::AudioPluginInstance& instance, const juce::String& format)
 {
@@ -69,16 +67,21 @@ juce::String firstDifference(const juce::AudioBuffer<float>& expected, const juc
     return {};
 }
 
-// A new instance plays a few blocks of noise with finite output, as a host's first
-// playback does.
-void playBriefly(juce::AudioPluginInstance& instance, juce::int64 seed)
+class Instantiation : public ValidatorTest
 {
-    BlockPlayer player(instance, seed);
-    player.prepare(44100.0, 256);
-    player.playFor(2048, 256, BlockPlayer::Signal::noise);
-    EXPECT_TRUE(noFaultsIn(player.firstFault()));
-    instance.releaseResources();
-}
+protected:
+    // A new instance plays a few blocks of noise with finite output, as a host's first
+    // playback does, from the calling thread; it is prepared and released on the message
+    // thread, as JUCE's hosting wants.
+    static void playBriefly(juce::AudioPluginInstance& instance, juce::int64 seed)
+    {
+        BlockPlayer player(instance, seed);
+        onMessageThread([&] { player.prepare(44100.0, 256); });
+        player.playFor(2048, 256, BlockPlayer::Signal::noise);
+        EXPECT_TRUE(noFaultsIn(player.firstFault()));
+        onMessageThread([&] { instance.releaseResources(); });
+    }
+};
 } // namespace
 
 // Every scan, each with a new format object as a host's scanner uses, finds the bundle's one
@@ -146,21 +149,9 @@ TEST_F(Instantiation, RepeatedlyFromOtherThreads)
                             auto instance = createInstance();
                             if (instance == nullptr)
                                 return;
-                            BlockPlayer player(*instance, seed);
-                            onMessageThread(
-                                [&]
-                                {
-                                    expectItsIdentity(*instance, options().format);
-                                    player.prepare(44100.0, 256);
-                                });
-                            player.playFor(2048, 256, BlockPlayer::Signal::noise);
-                            EXPECT_TRUE(noFaultsIn(player.firstFault()));
-                            onMessageThread(
-                                [&]
-                                {
-                                    instance->releaseResources();
-                                    instance.reset();
-                                });
+                            onMessageThread([&] { expectItsIdentity(*instance, options().format); });
+                            playBriefly(*instance, seed);
+                            onMessageThread([&] { instance.reset(); });
                         });
                 for (auto& thread : threads)
                     thread.join();

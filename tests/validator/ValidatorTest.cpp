@@ -66,15 +66,15 @@ void ValidatorTest::runOnOtherThread(const std::function<void()>& work)
     thread.join();
 }
 
-void ValidatorTest::onMessageThread(const std::function<void()>& work)
+void ValidatorTest::onMessageThread(std::function<void()> work)
 {
     juce::MessageManager::getInstance()->callFunctionOnMessageThread(
         [](void* function) -> void*
         {
-            (*static_cast<const std::function<void()>*>(function))();
+            (*static_cast<std::function<void()>*>(function))();
             return nullptr;
         },
-        const_cast<std::function<void()>*>(&work));
+        &work);
 }
 
 void ValidatorTest::dispatchMessages(int milliseconds)

@@ -45,9 +45,9 @@ protected:
     // as a host's message loop does; returns once the work has ended.
     static void runOnOtherThread(const std::function<void()>& work);
 
-    // Runs work on the message thread from any other thread and waits for it; the message
-    // thread must be dispatching meanwhile.
-    static void onMessageThread(const std::function<void()>& work);
+    // Runs work on the message thread and waits for it: at once when called there, else the
+    // message thread must be dispatching meanwhile.
+    static void onMessageThread(std::function<void()> work);
 
     // Dispatches the message thread's messages for the given time.
     static void dispatchMessages(int milliseconds);
