@@ -8,6 +8,14 @@ namespace
 // gains run in steps of 0.001, which near silence is up to 0.01 of the travel).
 constexpr float gridTolerance = 0.02f;
 
+// Whether the host offers this parameter in steps.
+bool isStepped(const juce::AudioProcessorParameter& parameter)
+{
+    const auto steps = parameter.getNumSteps();
+    return (parameter.isDiscrete() || parameter.isBoolean()) && steps > 1 &&
+           steps < juce::AudioProcessor::getDefaultNumParameterSteps();
+}
+
 float onItsStop(const juce::AudioProcessorParameter& parameter, float value)
 {
     const auto last = static_cast<float>(parameter.getNumSteps() - 1);
@@ -29,13 +37,6 @@ juce::String describeDifference(const juce::AudioProcessorParameter& parameter, 
            ") instead of " + juce::String(expected, 6) + " (" + parameter.getText(expected, 64) + ")\n";
 }
 } // namespace
-
-bool ParameterValues::isStepped(const juce::AudioProcessorParameter& parameter)
-{
-    const auto steps = parameter.getNumSteps();
-    return (parameter.isDiscrete() || parameter.isBoolean()) && steps > 1 &&
-           steps < juce::AudioProcessor::getDefaultNumParameterSteps();
-}
 
 ParameterValues ParameterValues::read(const juce::AudioProcessor& instance)
 {

@@ -40,8 +40,5 @@ public:
     // Every parameter's name, value and text, one a line, so that a failure can be set up again.
     juce::String describe(const juce::AudioProcessor& instance) const;
 
-    // Whether the host offers this parameter in steps.
-    static bool isStepped(const juce::AudioProcessorParameter& parameter);
-
     std::vector<float> values;
 };

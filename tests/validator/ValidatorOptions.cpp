@@ -78,7 +78,8 @@ juce::String ValidatorOptions::usage()
            "  --with-display      open the editor on the display in VENTREX_TEST_DISPLAY (else DISPLAY);\n"
            "                      without it every check runs headless and the editor checks skip\n"
            "  --skip=CHECK,...    leave out checks of known faults whose fix has not landed:\n"
-           "                      blocks-beyond-prepared (VST3 blocks larger than prepared)\n"
+           "                      blocks-beyond-prepared (blocks larger than prepared; left out\n"
+           "                      on LV2 under ThreadSanitizer, where JUCE's wrapper asserts on them)\n"
            "Other arguments go to GoogleTest (--gtest_filter=...).\n";
 }
 
