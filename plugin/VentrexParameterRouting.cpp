@@ -85,9 +85,10 @@ void VentrexParameterRouting::routeToGraph() const
 {
     for (int channel = 0; channel < 2; ++channel)
     {
-        const auto krx1Selected = read(unitSelection[channel]) == 0.0;
-        graph.krx1Module.unitOff.set(channel, !(read(krx1Switch[channel]) != 0.0 && krx1Selected));
-        graph.ostrineModule.unitOff.set(channel, !(read(ostrineSwitch[channel]) != 0.0 && !krx1Selected));
+        const auto index = static_cast<size_t>(channel);
+        const auto krx1Selected = read(unitSelection[index]) == 0.0;
+        graph.krx1Module.unitOff.set(channel, !(read(krx1Switch[index]) != 0.0 && krx1Selected));
+        graph.ostrineModule.unitOff.set(channel, !(read(ostrineSwitch[index]) != 0.0 && !krx1Selected));
     }
 
     // A unit that sounds nowhere is left alone: at 32-sample blocks writing its controls was
