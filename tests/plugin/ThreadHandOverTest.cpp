@@ -112,7 +112,7 @@ struct SlowTreeListener final : juce::ValueTree::Listener
 
     void valueTreePropertyChanged(juce::ValueTree&, const juce::Identifier&) override
     {
-        if (!juce::MessageManager::getInstance()->isThisTheMessageThread() || stage != made)
+        if (!juce::MessageManager::getInstance()->isThisTheMessageThread() || stage != listening)
             return;
         stage = insideCallback;
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
@@ -121,7 +121,7 @@ struct SlowTreeListener final : juce::ValueTree::Listener
         destroyedDuringCallback = stage == destroyed;
     }
 
-    static constexpr int made = 1, insideCallback = 2, destroyed = 3;
+    static constexpr int made = 1, listening = 2, insideCallback = 3, destroyed = 4;
     std::atomic<int>& stage;
     bool destroyedDuringCallback = false;
 };
@@ -140,19 +140,23 @@ TEST(ThreadHandOverTest, ProcessorDestroyedOnAHostThreadWaitsForTheMessageThread
         {
             processor = std::make_unique<PluginProcessor>();
             processor->prepareToPlay(48000.0, 512);
+            stage = SlowTreeListener::made;
+            // The value changes only once the listener is there: the timer may write it into
+            // the tree at any moment after.
+            while (stage == SlowTreeListener::made)
+                std::this_thread::yield();
             // A changed value for the timer to write into the tree.
             processor->valueTreeState->getParameter("drive1")->setValueNotifyingHost(0.5f);
-            stage = SlowTreeListener::made;
             while (stage != SlowTreeListener::insideCallback)
                 std::this_thread::yield();
             processor.reset();
             stage = SlowTreeListener::destroyed;
         });
 
-    dispatchUntil([&] { return stage >= SlowTreeListener::made; });
-    if (stage == SlowTreeListener::made)
-        processor->valueTreeState->state.addListener(&listener);
-    dispatchUntil([&] { return stage == SlowTreeListener::destroyed; });
+    ASSERT_TRUE(dispatchMessagesUntil([&] { return stage == SlowTreeListener::made; }));
+    processor->valueTreeState->state.addListener(&listener);
+    stage = SlowTreeListener::listening;
+    ASSERT_TRUE(dispatchMessagesUntil([&] { return stage == SlowTreeListener::destroyed; }));
     host.join();
 
     EXPECT_FALSE(listener.destroyedDuringCallback);
