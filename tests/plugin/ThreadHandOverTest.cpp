@@ -18,14 +18,6 @@ juce::MemoryBlock blobOf(const juce::String& xml)
     juce::AudioProcessor::copyXmlToBinary(*juce::parseXML(xml), block);
     return block;
 }
-
-// Runs the messages posted to the message thread until the condition holds.
-template <typename Condition> void dispatchUntil(Condition&& condition)
-{
-    while (!condition())
-        if (!juce::dispatchNextMessageOnSystemQueue(true))
-            std::this_thread::yield();
-}
 } // namespace
 
 // The host restores its state on a thread of its own while the editor's preset bar, on the
@@ -62,7 +54,7 @@ TEST(ThreadHandOverTest, PresetNameRestoredOnAHostThreadReachesTheMessageThread)
         });
 
     int iteration = 0;
-    dispatchUntil(
+    ASSERT_TRUE(dispatchMessagesUntil(
         [&]
         {
             const auto name = barManager->presetName.toString();
@@ -88,7 +80,7 @@ TEST(ThreadHandOverTest, PresetNameRestoredOnAHostThreadReachesTheMessageThread)
                 barIdle = true;
             }
             return restored > restores;
-        });
+        }));
     host.join();
     dispatchMessagesFor(50);
 
@@ -198,6 +190,6 @@ TEST(ThreadHandOverTest, ProcessorsComeAndGoOnAHostThread)
             done = true;
         });
 
-    dispatchUntil([&] { return done.load(); });
+    ASSERT_TRUE(dispatchMessagesUntil([&] { return done.load(); }));
     host.join();
 }
