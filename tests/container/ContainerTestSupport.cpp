@@ -41,6 +41,28 @@ TemporaryDataFolder::~TemporaryDataFolder()
     folder.deleteRecursively(false);
 }
 
+ScopedEnvironment::ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> variables)
+{
+    for (const auto& [name, value] : variables)
+    {
+        const auto* previous = std::getenv(name);
+        saved.emplace_back(name, previous != nullptr ? std::optional<std::string>(previous) : std::nullopt);
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    for (const auto& [name, value] : saved)
+        if (value.has_value())
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+}
+
 ScopedFileSizeLimit::ScopedFileSizeLimit(long bytes)
     // Without this the write that crosses the limit would end the process.
     : previousHandler(std::signal(SIGXFSZ, SIG_IGN))

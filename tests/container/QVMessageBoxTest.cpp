@@ -4,48 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <initializer_list>
 #include <iostream>
-#include <optional>
-#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
-
-namespace
-{
-// Sets environment variables for the scope of a test (none when the value is null) and gives
-// the caller's back afterwards.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> variables)
-    {
-        for (const auto& [name, value] : variables)
-        {
-            const auto* previous = std::getenv(name);
-            saved.emplace_back(name,
-                               previous != nullptr ? std::optional<std::string>(previous) : std::nullopt);
-            if (value != nullptr)
-                setenv(name, value, 1);
-            else
-                unsetenv(name);
-        }
-    }
-
-    ~ScopedEnvironment()
-    {
-        for (const auto& [name, value] : saved)
-            if (value.has_value())
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-};
-} // namespace
 
 // A plug-in inside a headless host has no display: a failure box must not bring the host down
 // there. The test makes that state itself, whatever display the caller has: no reachable X

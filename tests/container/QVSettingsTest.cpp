@@ -5,7 +5,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -39,17 +38,13 @@ TEST(QVSettings, InstancesKeepWhatTheOtherSaved)
 TEST(QVUserDataFolder, FollowsXdgConfigHome)
 {
     TemporaryDataFolder data;
-    const char* previous = std::getenv("XDG_CONFIG_HOME");
-    const std::string saved = previous != nullptr ? previous : "";
-    setenv("XDG_CONFIG_HOME", data.get().getFullPathName().toRawUTF8(), 1);
-    EXPECT_EQ(QVUserDataFolder::get(), data.get().getChildFile("Quovane").getChildFile("Ventrex Rack"));
-    setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
+    {
+        const ScopedEnvironment config{{"XDG_CONFIG_HOME", data.get().getFullPathName().toRawUTF8()}};
+        EXPECT_EQ(QVUserDataFolder::get(), data.get().getChildFile("Quovane").getChildFile("Ventrex Rack"));
+    }
+    const ScopedEnvironment relativeConfig{{"XDG_CONFIG_HOME", "relative/ignored"}};
     EXPECT_EQ(QVUserDataFolder::get().getParentDirectory().getParentDirectory(),
               juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory));
-    if (previous != nullptr)
-        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
 }
 
 namespace

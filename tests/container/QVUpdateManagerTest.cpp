@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -321,20 +320,15 @@ TEST_F(UpdateCheckTest, RefusedThreadLeavesStatusZeroAndSaysSo)
 
 TEST(QVUpdateManager, DefaultAddressIsTheVersionDocumentOverHttpsUnlessTheEnvironmentNamesOne)
 {
-    const char* previous = std::getenv("VENTREX_UPDATE_URL");
-    const std::string saved = previous != nullptr ? previous : "";
+    {
+        const ScopedEnvironment noAddress{{"VENTREX_UPDATE_URL", nullptr}};
+        const auto url = QVUpdateManager::getDefaultUrl().toString(true);
+        EXPECT_TRUE(url.startsWith("https://"));
+        EXPECT_TRUE(url.endsWith("/VentrexRackcurrentVersion.json"));
+    }
 
-    unsetenv("VENTREX_UPDATE_URL");
-    const auto url = QVUpdateManager::getDefaultUrl().toString(true);
-    EXPECT_TRUE(url.startsWith("https://"));
-    EXPECT_TRUE(url.endsWith("/VentrexRackcurrentVersion.json"));
-
-    setenv("VENTREX_UPDATE_URL", "http://127.0.0.1:9/VentrexRackcurrentVersion.json", 1);
+    const ScopedEnvironment localAddress{
+        {"VENTREX_UPDATE_URL", "http://127.0.0.1:9/VentrexRackcurrentVersion.json"}};
     EXPECT_EQ(QVUpdateManager::getDefaultUrl().toString(true),
               "http://127.0.0.1:9/VentrexRackcurrentVersion.json");
-
-    if (previous != nullptr)
-        setenv("VENTREX_UPDATE_URL", saved.c_str(), 1);
-    else
-        unsetenv("VENTREX_UPDATE_URL");
 }
