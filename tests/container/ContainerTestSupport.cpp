@@ -1,9 +1,11 @@
 #include "ContainerTestSupport.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 namespace
 {
@@ -111,4 +113,14 @@ juce::String readFile(const juce::File& file)
     juce::MemoryBlock block;
     file.loadFileAsData(block);
     return block.toString();
+}
+
+void makeFifoAt(const juce::File& file)
+{
+    EXPECT_EQ(::mkfifo(file.getFullPathName().toRawUTF8(), 0600), 0) << file.getFullPathName();
+}
+
+void makeLinkToZeroesAt(const juce::File& file)
+{
+    std::filesystem::create_symlink("/dev/zero", file.getFullPathName().toStdString());
 }

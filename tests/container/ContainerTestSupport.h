@@ -78,3 +78,8 @@ private:
 void runOnAThreadWithAStackOf(size_t stackBytes, std::function<void()> work);
 
 juce::String readFile(const juce::File& file);
+
+// What anyone may leave where a file is read: a FIFO, which would block a reader that opens
+// it, and a link to a device that feeds it without end.
+void makeFifoAt(const juce::File& file);
+void makeLinkToZeroesAt(const juce::File& file);

@@ -1,11 +1,6 @@
 #include "ContainerTestSupport.h"
 #include "QVPresetManager.h"
 
-#include <sys/stat.h>
-
-#include <filesystem>
-#include <functional>
-
 namespace
 {
 class FavouritesTest : public ::testing::Test
@@ -97,12 +92,7 @@ TEST_F(FavouritesTest, LoadingKeepsValidEntriesSortedAndRewritesOnlyWhenSomethin
 
 TEST_F(FavouritesTest, SpecialFilesHoldNoFavourites)
 {
-    const std::vector<std::function<void(const juce::File&)>> makers{
-        [](const juce::File& file) { ASSERT_EQ(::mkfifo(file.getFullPathName().toRawUTF8(), 0600), 0); },
-        [](const juce::File& file)
-        { std::filesystem::create_symlink("/dev/zero", file.getFullPathName().toStdString()); },
-    };
-    for (const auto& make : makers)
+    for (const auto make : {makeFifoAt, makeLinkToZeroesAt})
     {
         favouritesFile().deleteFile();
         make(favouritesFile());

@@ -3,8 +3,6 @@
 
 #include "QVTextBounds.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
 namespace
@@ -57,7 +55,7 @@ protected:
     {
         const auto file = userFolder().getChildFile(name);
         userFolder().createDirectory();
-        EXPECT_EQ(::mkfifo(file.getFullPathName().toRawUTF8(), 0600), 0);
+        makeFifoAt(file);
         return file;
     }
 
@@ -65,7 +63,7 @@ protected:
     {
         const auto file = userFolder().getChildFile(name);
         userFolder().createDirectory();
-        std::filesystem::create_symlink("/dev/zero", file.getFullPathName().toStdString());
+        makeLinkToZeroesAt(file);
         return file;
     }
 

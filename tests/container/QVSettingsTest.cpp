@@ -3,9 +3,6 @@
 #include "QVTextBounds.h"
 #include "QVUserDataFolder.h"
 
-#include <sys/stat.h>
-
-#include <filesystem>
 #include <functional>
 
 TEST(QVSettings, OneSettingsFileInTheDataFolder)
@@ -72,10 +69,8 @@ TEST(QVSettings, DamagedFilesReadAsDefaultsAndASaveReplacesThem)
                    juce::String::repeatedString(" ", static_cast<int>(QVTextBounds::maximumDocumentBytes)) +
                    "</PROPERTIES>")},
         {"compressed binary form", writeText("CPRP and what would unpack to any size")},
-        {"fifo",
-         [](const juce::File& file) { ASSERT_EQ(::mkfifo(file.getFullPathName().toRawUTF8(), 0600), 0); }},
-        {"link to a device", [](const juce::File& file)
-         { std::filesystem::create_symlink("/dev/zero", file.getFullPathName().toStdString()); }},
+        {"fifo", makeFifoAt},
+        {"link to a device", makeLinkToZeroesAt},
     };
     for (const auto& c : cases)
     {
