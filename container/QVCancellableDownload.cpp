@@ -76,7 +76,6 @@ QVCancellableDownload::Result QVCancellableDownload::fetch(const juce::URL& url,
     }
 
     const auto deadline = now() + limits.deadlineMs;
-    bool abandoned = false;
     while (!transfer.finished.load())
     {
         result.cancelled = cancelRequested.load();
@@ -84,7 +83,6 @@ QVCancellableDownload::Result QVCancellableDownload::fetch(const juce::URL& url,
         if (result.cancelled || remaining <= 0.0)
         {
             abandon(stream, transfer);
-            abandoned = true;
             break;
         }
         waitAtMost(wakeUp, remaining);
@@ -92,7 +90,7 @@ QVCancellableDownload::Result QVCancellableDownload::fetch(const juce::URL& url,
     helper.join();
 
     result.connected = transfer.connected;
-    result.complete = !abandoned && transfer.connected;
+    result.complete = !transfer.abandoned.load() && transfer.connected;
     if (result.complete)
         result.text = transfer.text;
     return result;

@@ -86,13 +86,12 @@ template <typename Sample> void QVProcessor::runBlockPreSteps(juce::AudioBuffer<
     if (auto* host = getPlayHead(); host != nullptr)
         if (const auto position = host->getPosition(); position.hasValue())
             playing = position->getIsPlaying();
-    positionInfo.setIsPlaying(playing);
 
     // A preparation has just left the processor in its start state, glides from silence
     // included; a transport that already plays at the first block starts nothing new.
-    if (positionInfo.getIsPlaying() && !wasPlaying && !firstBlockAfterPreparation)
+    if (playing && !wasPlaying && !firstBlockAfterPreparation)
         reset();
-    wasPlaying = positionInfo.getIsPlaying();
+    wasPlaying = playing;
     firstBlockAfterPreparation = false;
 
     const auto lastChannel = juce::jmin(getTotalNumOutputChannels(), buffer.getNumChannels());

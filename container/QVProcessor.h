@@ -100,7 +100,6 @@ private:
     int preparedBypassChannels = 0;
     bool wasPlaying = false;
     bool firstBlockAfterPreparation = false;
-    juce::AudioPlayHead::PositionInfo positionInfo;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(QVProcessor)
 };
