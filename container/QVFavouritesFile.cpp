@@ -1,7 +1,6 @@
 #include "QVFavouritesFile.h"
 
 #include "QVFileReplacer.h"
-#include "QVRegularFileReader.h"
 #include "QVTextBounds.h"
 
 QVFavouritesFile::QVFavouritesFile(const juce::File& userDataFolder)
@@ -15,8 +14,8 @@ QVFavouritesFile::ReadResult QVFavouritesFile::read(juce::Array<juce::var>& elem
     if (!file.existsAsFile())
         return ReadResult::missing;
 
-    const auto text = QVRegularFileReader::readText(file, maximumBytes);
-    if (!text || !QVTextBounds::admits(*text, QVTextBounds::Syntax::json, maximumBytes))
+    const auto text = QVTextBounds::readFile(file, QVTextBounds::Syntax::json, maximumBytes);
+    if (!text)
         return ReadResult::notAnArray;
 
     auto parsed = juce::JSON::parse(*text);

@@ -1,13 +1,12 @@
 #include "QVPresetFile.h"
 
 #include "QVFileReplacer.h"
-#include "QVRegularFileReader.h"
 #include "QVTextBounds.h"
 
 std::unique_ptr<juce::XmlElement> QVPresetFile::read(const juce::File& file)
 {
-    const auto text = QVRegularFileReader::readText(file, QVTextBounds::maximumDocumentBytes);
-    if (!text || !QVTextBounds::admits(*text, QVTextBounds::Syntax::xml))
+    const auto text = QVTextBounds::readFile(file, QVTextBounds::Syntax::xml);
+    if (!text)
         return nullptr;
 
     auto xml = juce::XmlDocument::parse(*text);

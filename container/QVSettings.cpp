@@ -1,15 +1,14 @@
 #include "QVSettings.h"
 
 #include "QVFileReplacer.h"
-#include "QVRegularFileReader.h"
 #include "QVTextBounds.h"
 
 namespace
 {
 bool isSoundSettingsFile(const juce::File& file)
 {
-    const auto text = QVRegularFileReader::readText(file, QVTextBounds::maximumDocumentBytes);
-    if (!text || !QVTextBounds::admits(*text, QVTextBounds::Syntax::xml))
+    const auto text = QVTextBounds::readFile(file, QVTextBounds::Syntax::xml);
+    if (!text)
         return false;
     // JUCE reads a file that does not start as XML in its binary forms, one of them
     // compressed, which could unpack to any size.

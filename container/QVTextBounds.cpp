@@ -1,5 +1,7 @@
 #include "QVTextBounds.h"
 
+#include "QVRegularFileReader.h"
+
 namespace
 {
 using Cursor = juce::String::CharPointerType;
@@ -307,6 +309,15 @@ bool QVTextBounds::admits(const juce::String& text, Syntax syntax, juce::int64 m
     if (static_cast<juce::int64>(text.getNumBytesAsUTF8()) > maximumBytes)
         return false;
     return syntax == Syntax::xml ? XmlNesting(text).withinDepth() : jsonWithinDepth(text);
+}
+
+std::optional<juce::String> QVTextBounds::readFile(const juce::File& file, Syntax syntax,
+                                                   juce::int64 maximumBytes)
+{
+    auto text = QVRegularFileReader::readText(file, maximumBytes);
+    if (!text || !admits(*text, syntax, maximumBytes))
+        return std::nullopt;
+    return text;
 }
 
 bool QVTextBounds::admitsBinaryXml(const void* data, int sizeInBytes)

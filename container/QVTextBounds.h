@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
+
 // Bounds on text that comes from outside (host states, preset, favourites and settings
 // files, update replies), checked before JUCE's XML and JSON parsers see it. Those parsers
 // recurse once per level of nesting, so a text nested deep enough overflows the stack of
@@ -28,6 +30,11 @@ public:
     // parses, or from a document type, which the plug-in never writes.
     static bool admits(const juce::String& text, Syntax syntax,
                        juce::int64 maximumBytes = maximumDocumentBytes);
+
+    // The text of a file read as QVRegularFileReader reads it, when these bounds admit it;
+    // nothing otherwise.
+    static std::optional<juce::String> readFile(const juce::File& file, Syntax syntax,
+                                                juce::int64 maximumBytes = maximumDocumentBytes);
 
     // The same for the text of JUCE's binary XML form (a magic number, the text's length,
     // the text), which a host hands back as the plug-in's state. A block that is not in
