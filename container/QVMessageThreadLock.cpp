@@ -3,7 +3,17 @@
 #include <condition_variable>
 #include <iostream>
 #include <mutex>
+#include <system_error>
 #include <thread>
+
+namespace
+{
+void reportNotHeld(const char* reason)
+{
+    std::cerr << "QV Ventrex Rack: " << reason << "; going on without holding the message thread"
+              << std::endl;
+}
+} // namespace
 
 QVMessageThreadLock::~QVMessageThreadLock()
 {
@@ -20,16 +30,25 @@ void QVMessageThreadLock::holdMessageThread()
     std::mutex waiting;
     std::condition_variable answered;
     bool settled = false, gaveUp = false;
-    std::thread watchdog(
-        [&]
-        {
-            std::unique_lock guard(waiting);
-            if (!answered.wait_for(guard, longestWait, [&] { return settled; }))
+    std::thread watchdog;
+    try
+    {
+        watchdog = std::thread(
+            [&]
             {
-                gaveUp = true;
-                lock.abort();
-            }
-        });
+                std::unique_lock guard(waiting);
+                if (!answered.wait_for(guard, longestWait, [&] { return settled; }))
+                {
+                    gaveUp = true;
+                    lock.abort();
+                }
+            });
+    }
+    catch (const std::system_error&) // nothing would end a wait that hangs
+    {
+        reportNotHeld("no thread to watch the wait could be started");
+        return;
+    }
 
     // The wait may end early without the lock; it is tried again until the watchdog gives up.
     for (;;)
@@ -46,8 +65,7 @@ void QVMessageThreadLock::holdMessageThread()
     watchdog.join();
 
     if (!held)
-        std::cerr << "QV Ventrex Rack: the message thread did not answer; going on without holding it"
-                  << std::endl;
+        reportNotHeld("the message thread did not answer");
 }
 
 void QVMessageThreadLock::releaseMessageThread()

@@ -9,7 +9,8 @@
 // thread while its owner may be destroyed on another, so JUCE allows timers and async updaters
 // to be made and destroyed off the message thread only under its lock. Holding it does nothing
 // on the message thread or without a message manager. A message thread that does not answer
-// within a few seconds (a host that waits for this very thread) is not waited for any longer.
+// within a few seconds (a host that waits for this very thread) is not waited for any longer,
+// and not at all when no thread to watch the wait can be started.
 class QVMessageThreadLock
 {
 public:
