@@ -89,6 +89,17 @@ inline bool waitUntilShown(juce::Component& component, const juce::File& file)
     return dispatchMessagesUntil([&] { return showsAsPainted(component, file); });
 }
 
+// The first visible desktop window besides the test's own: a menu it opened, say. Null when
+// there is none.
+inline juce::Component* otherWindow(const juce::Component* own)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* c = desktop.getComponent(i); c != own && c->isVisible())
+            return c;
+    return nullptr;
+}
+
 // JUCE leaves X errors to the host that loads a plug-in, as hosts handle them. A bare virtual
 // display without a window manager lacks atoms a window manager would create, and Xlib's own
 // handler ends the program on the first error about them, so the program handles them as a

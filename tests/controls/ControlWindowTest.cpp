@@ -98,14 +98,7 @@ protected:
     }
 
     // The one desktop window besides ours: an open menu.
-    juce::Component* openMenu() const
-    {
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* c = desktop.getComponent(i); c != window.get() && c->isVisible())
-                return c;
-        return nullptr;
-    }
+    juce::Component* openMenu() const { return virtualDisplay::otherWindow(window.get()); }
 
     // The text the status line would show now.
     juce::String statusLine()

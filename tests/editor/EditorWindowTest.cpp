@@ -273,14 +273,7 @@ TEST_F(EditorWindow, ThePresetMenuOpensOverTheRack)
         moveMouseTo(label->getScreenBounds().getCentre());
         xdotool("click 1");
 
-        const auto openMenu = [&]() -> juce::Component*
-        {
-            auto& desktop = juce::Desktop::getInstance();
-            for (int i = 0; i < desktop.getNumComponents(); ++i)
-                if (auto* c = desktop.getComponent(i); c != editor.get() && c->isVisible())
-                    return c;
-            return nullptr;
-        };
+        const auto openMenu = [&] { return virtualDisplay::otherWindow(editor.get()); };
         ASSERT_TRUE(dispatchMessagesUntil([&] { return openMenu() != nullptr; }))
             << "no menu at ratio " << ratioName(ratio);
         auto* menu = openMenu();
