@@ -1,8 +1,6 @@
-#include "BinaryData.h"
-#include "PluginEditor.h"
-#include "PluginProcessor.h"
+#include "EditorHarness.h"
+#include "FacePictures.h"
 #include "PresetLabel.h"
-#include "QVImageStore.h"
 #include "VirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +34,6 @@ template <typename Wanted> Wanted* findInside(juce::Component& root)
     return nullptr;
 }
 
-juce::Image picture(const char* data, int size)
-{
-    return QVImageStore::get(data, size);
-}
-
 // The mean difference, per channel and pixel (0 to 255), between a part of a screenshot and
 // a picture scaled to that part's size.
 double difference(const juce::Image& shot, juce::Rectangle<int> area, const juce::Image& expected)
@@ -59,23 +52,10 @@ double difference(const juce::Image& shot, juce::Rectangle<int> area, const juce
     return sum / (3.0 * area.getWidth() * area.getHeight());
 }
 
-struct Faces
-{
-    juce::Image background = picture(BinaryData::VentrexRack_bg_png, BinaryData::VentrexRack_bg_pngSize);
-    juce::Image krx[2]{picture(BinaryData::KRX_BG1_png, BinaryData::KRX_BG1_pngSize),
-                       picture(BinaryData::KRX_BG2_png, BinaryData::KRX_BG2_pngSize)};
-    juce::Image ostrine[2]{picture(BinaryData::Ostrine_BG1_png, BinaryData::Ostrine_BG1_pngSize),
-                           picture(BinaryData::Ostrine_BG2_png, BinaryData::Ostrine_BG2_pngSize)};
-};
-
 class EditorWindow : public ::testing::Test
 {
 protected:
-    enum class Layout
-    {
-        monoToMono,
-        stereoToStereo
-    };
+    using Layout = EditorHarness::Layout;
 
     void SetUp() override
     {
@@ -88,26 +68,15 @@ protected:
 
     void setUp(Layout layout, float amp1, float amp2)
     {
-        juce::AudioProcessor::BusesLayout buses;
-        const auto channels =
-            layout == Layout::monoToMono ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo();
-        buses.inputBuses.add(channels);
-        buses.outputBuses.add(channels);
-        ASSERT_TRUE(processor->setBusesLayout(buses));
-        set("amp1", amp1);
-        set("amp2", amp2);
-    }
-
-    void set(const juce::String& id, float rawValue)
-    {
-        auto* parameter = processor->valueTreeState->getParameter(id);
-        parameter->setValueNotifyingHost(parameter->convertTo0to1(rawValue));
+        harness.setLayout(layout);
+        harness.set("amp1", amp1);
+        harness.set("amp2", amp2);
     }
 
     void open(double ratio)
     {
         close();
-        editor.reset(processor->createEditorIfNeeded());
+        editor.reset(harness.processor->createEditorIfNeeded());
         ASSERT_NE(editor, nullptr);
         editor->setSize(juce::roundToInt(2100 * ratio), juce::roundToInt(660 * ratio));
         editor->setTopLeftPosition(40, 40);
@@ -130,7 +99,7 @@ protected:
     {
         if (editor == nullptr)
             return;
-        processor->editorBeingDeleted(editor.get());
+        harness.processor->editorBeingDeleted(editor.get());
         editor.reset();
         rack = nullptr;
         dispatchMessagesFor(50);
@@ -155,10 +124,12 @@ protected:
         return difference(shot, area, first) < difference(shot, area, second);
     }
 
-    std::unique_ptr<PluginProcessor> processor = std::make_unique<PluginProcessor>();
+    // The processor, its layout and its parameters; the window is the whole plug-in window
+    // the host would open, frame and rack, not the harness's own bare rack.
+    EditorHarness harness;
     std::unique_ptr<juce::AudioProcessorEditor> editor;
     PluginEditor* rack = nullptr;
-    Faces faces;
+    const FacePictures faces;
 };
 } // namespace
 

@@ -1,6 +1,5 @@
-#include "BinaryData.h"
 #include "EditorHarness.h"
-#include "QVImageStore.h"
+#include "FacePictures.h"
 
 #include <gtest/gtest.h>
 
@@ -140,11 +139,6 @@ TEST(PluginEditorLayout, PlacesEveryChildAtItsFixedRectangle)
 
 namespace
 {
-juce::Image picture(const char* data, int size)
-{
-    return QVImageStore::get(data, size);
-}
-
 // Whether the editor's painting shows the picture with its top-left corner at the given
 // point, checked on every third row and column.
 bool shows(const juce::Image& painted, const juce::Image& expected, juce::Point<int> at, int bottomLimit)
@@ -162,11 +156,10 @@ bool shows(const juce::Image& painted, const juce::Image& expected, juce::Point<
 
 TEST(PluginEditorPainting, DrawsTheRackAndTheFaceOfEachChannelsUnit)
 {
-    const auto background = picture(BinaryData::VentrexRack_bg_png, BinaryData::VentrexRack_bg_pngSize);
-    const auto krx1 = picture(BinaryData::KRX_BG1_png, BinaryData::KRX_BG1_pngSize);
-    const auto krx2 = picture(BinaryData::KRX_BG2_png, BinaryData::KRX_BG2_pngSize);
-    const auto ostrine1 = picture(BinaryData::Ostrine_BG1_png, BinaryData::Ostrine_BG1_pngSize);
-    const auto ostrine2 = picture(BinaryData::Ostrine_BG2_png, BinaryData::Ostrine_BG2_pngSize);
+    const FacePictures faces;
+    const auto& background = faces.background;
+    const auto& [krx1, krx2] = faces.krx;
+    const auto& [ostrine1, ostrine2] = faces.ostrine;
 
     struct Case
     {
