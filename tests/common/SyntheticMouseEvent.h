@@ -26,3 +26,12 @@ inline juce::MouseEvent syntheticMouseEvent(juce::Component& component, juce::Po
             numberOfClicks,
             position != mouseDownPosition};
 }
+
+// A single-click event whose button went down where the event is: a press, a release in place,
+// or a move or hover that is no drag.
+inline juce::MouseEvent
+syntheticMouseEvent(juce::Component& component, juce::Point<float> position,
+                    juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier)
+{
+    return syntheticMouseEvent(component, position, position, modifiers);
+}

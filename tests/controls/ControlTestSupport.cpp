@@ -11,11 +11,9 @@ void ControlFixture::automate(const juce::String& id, float normalisedValue)
     dispatchMessagesFor(20);
 }
 
-juce::MouseEvent mouseEventAt(juce::Component& component, juce::Point<float> position,
-                              juce::ModifierKeys modifiers, int numberOfClicks,
-                              juce::Point<float> mouseDownPosition)
+juce::MouseEvent hoverEvent(juce::Component& component, juce::Point<float> position)
 {
-    return syntheticMouseEvent(component, position, mouseDownPosition, modifiers, numberOfClicks);
+    return syntheticMouseEvent(component, position, {}, {});
 }
 
 namespace frameCoding

@@ -40,10 +40,9 @@ struct ControlFixture
     void automate(const juce::String& id, float normalisedValue);
 };
 
-// A mouse event on a component as the mouse would deliver it.
-juce::MouseEvent mouseEventAt(juce::Component& component, juce::Point<float> position,
-                              juce::ModifierKeys modifiers = {}, int numberOfClicks = 1,
-                              juce::Point<float> mouseDownPosition = {});
+// The mouse over a component with no button held, as entering and leaving deliver it; the
+// button last went down at the component's origin.
+juce::MouseEvent hoverEvent(juce::Component& component, juce::Point<float> position);
 
 // Pictures whose frames are each one flat colour that names the frame, so a test reads from a
 // painted control which frame it drew. A QVImageStore::Substitution shows one in place of a

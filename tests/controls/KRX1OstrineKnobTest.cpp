@@ -1,6 +1,7 @@
 #include "ControlTestSupport.h"
 #include "EmbeddedImage.h"
 #include "KRX1OstrineFaceCases.h"
+#include "SyntheticMouseEvent.h"
 
 #include <BinaryData.h>
 
@@ -66,12 +67,12 @@ protected:
 
     void press(QVSliderWidget& knob, juce::Point<float> at, juce::ModifierKeys mods = {})
     {
-        knob.mouseDown(mouseEventAt(knob, at, mods.withFlags(juce::ModifierKeys::leftButtonModifier), 1, at));
+        knob.mouseDown(syntheticMouseEvent(knob, at, mods.withFlags(juce::ModifierKeys::leftButtonModifier)));
     }
     void release(QVSliderWidget& knob, juce::Point<float> at, juce::Point<float> pressedAt,
                  juce::ModifierKeys mods = {})
     {
-        knob.mouseUp(mouseEventAt(knob, at, mods, 1, pressedAt));
+        knob.mouseUp(syntheticMouseEvent(knob, at, pressedAt, mods));
     }
 };
 } // namespace
@@ -172,7 +173,7 @@ TEST_F(FaceKnobs, DoubleClickOrAltClickReturnToTheDefault)
         const auto defaultValue = parameter(c.parameterID).getDefaultValue();
 
         set(c.parameterID, 0.83f);
-        knob->mouseDoubleClick(mouseEventAt(*knob, at, {}, 2, at));
+        knob->mouseDoubleClick(syntheticMouseEvent(*knob, at, at, {}, 2));
         EXPECT_EQ(normalised(c.parameterID), defaultValue) << c.parameterID << " double-click";
 
         set(c.parameterID, 0.83f);
@@ -198,10 +199,10 @@ TEST_F(FaceKnobs, SixHundredAndTwentyFivePixelsCoverTheRange)
         set(c.parameterID, 0.2f);
         press(*knob, at);
         // 100 pixels right and 25 up: a fifth of the range.
-        knob->mouseDrag(mouseEventAt(*knob, at + juce::Point<float>(100.0f, -25.0f), {}, 1, at));
+        knob->mouseDrag(syntheticMouseEvent(*knob, at + juce::Point<float>(100.0f, -25.0f), at, {}));
         EXPECT_NEAR(normalised(c.parameterID), 0.4f, 1.0e-6f) << c.parameterID;
         // Left and down takes it back past the start.
-        knob->mouseDrag(mouseEventAt(*knob, at + juce::Point<float>(-50.0f, 50.0f), {}, 1, at));
+        knob->mouseDrag(syntheticMouseEvent(*knob, at + juce::Point<float>(-50.0f, 50.0f), at, {}));
         EXPECT_NEAR(normalised(c.parameterID), 0.04f, 1.0e-6f) << c.parameterID;
         release(*knob, at, at);
     }
@@ -214,8 +215,8 @@ TEST_F(FaceKnobs, HoveringSendsTheHelpTextAndLeavingTheEmptyText)
         helpTexts.messages.clear();
         auto knob = make(c);
         EXPECT_EQ(knob->getHelpText(), c.helpText) << c.parameterID;
-        knob->mouseEnter(mouseEventAt(*knob, {1, 1}));
-        knob->mouseExit(mouseEventAt(*knob, {1, 1}));
+        knob->mouseEnter(hoverEvent(*knob, {1, 1}));
+        knob->mouseExit(hoverEvent(*knob, {1, 1}));
         EXPECT_EQ(helpTexts.delivered(), (std::vector<juce::String>{c.helpText, ""})) << c.parameterID;
     }
 }

@@ -137,8 +137,8 @@ TEST_F(FaceSwitches, HelpTextsCursorsAndHover)
             c.pointingHand ? juce::MouseCursor(juce::MouseCursor::PointingHandCursor) : juce::MouseCursor();
         EXPECT_TRUE(toggle->getMouseCursor() == cursor) << c.parameterID;
 
-        toggle->mouseEnter(mouseEventAt(*toggle, {1, 1}));
-        toggle->mouseExit(mouseEventAt(*toggle, {1, 1}));
+        toggle->mouseEnter(hoverEvent(*toggle, {1, 1}));
+        toggle->mouseExit(hoverEvent(*toggle, {1, 1}));
         EXPECT_EQ(helpTexts.delivered(), (std::vector<juce::String>{c.helpText, ""})) << c.parameterID;
     }
 }

@@ -124,15 +124,15 @@ TEST(KRX1OstrineTeardown, AHelpTextStillQueuedWhenItsControlGoesIsDropped)
     auto controls = std::make_unique<FaceControls>(fixture.tree(), fixture.helpTexts);
     for (auto* control : controls->children())
     {
-        control->mouseEnter(mouseEventAt(*control, {1, 1}));
-        control->mouseExit(mouseEventAt(*control, {1, 1}));
+        control->mouseEnter(hoverEvent(*control, {1, 1}));
+        control->mouseExit(hoverEvent(*control, {1, 1}));
     }
     controls.reset();
     EXPECT_TRUE(fixture.helpTexts.delivered().empty());
 
     // The same controls deliver when they stay.
     controls = std::make_unique<FaceControls>(fixture.tree(), fixture.helpTexts);
-    controls->knobs.front()->mouseEnter(mouseEventAt(*controls->knobs.front(), {1, 1}));
+    controls->knobs.front()->mouseEnter(hoverEvent(*controls->knobs.front(), {1, 1}));
     EXPECT_EQ(fixture.helpTexts.delivered().size(), 1u);
 }
 

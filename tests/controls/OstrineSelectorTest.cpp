@@ -1,6 +1,7 @@
 #include "ControlTestSupport.h"
 #include "EmbeddedImage.h"
 #include "OstrineKnobSelector.h"
+#include "SyntheticMouseEvent.h"
 
 #include <BinaryData.h>
 
@@ -29,7 +30,7 @@ protected:
 
     void press(juce::Component& c, juce::Point<float> at, juce::ModifierKeys mods = {})
     {
-        c.mouseDown(mouseEventAt(c, at, mods.withFlags(juce::ModifierKeys::leftButtonModifier), 1, at));
+        c.mouseDown(syntheticMouseEvent(c, at, mods.withFlags(juce::ModifierKeys::leftButtonModifier)));
     }
 };
 
@@ -107,8 +108,8 @@ TEST_F(OstrineSelector, TwoHundredPixelsCoverTheRange)
         auto selector = make("sideSelector1");
         set("sideSelector1", 1.0f);
         press(*selector, at);
-        selector->mouseDrag(mouseEventAt(*selector, at + juce::Point<float>(0.0f, -d.up), {}, 1, at));
-        selector->mouseUp(mouseEventAt(*selector, at + juce::Point<float>(0.0f, -d.up), {}, 1, at));
+        selector->mouseDrag(syntheticMouseEvent(*selector, at + juce::Point<float>(0.0f, -d.up), at, {}));
+        selector->mouseUp(syntheticMouseEvent(*selector, at + juce::Point<float>(0.0f, -d.up), at, {}));
         EXPECT_EQ(value("sideSelector1"), d.tone) << d.up << " pixels up";
     }
 }
@@ -129,12 +130,12 @@ TEST_F(OstrineSelector, HelpTextAndReturnToNormal)
 {
     auto selector = make("sideSelector2");
     EXPECT_EQ(selector->getHelpText(), "Tone Selector");
-    selector->mouseEnter(mouseEventAt(*selector, {1, 1}));
-    selector->mouseExit(mouseEventAt(*selector, {1, 1}));
+    selector->mouseEnter(hoverEvent(*selector, {1, 1}));
+    selector->mouseExit(hoverEvent(*selector, {1, 1}));
     EXPECT_EQ(helpTexts.delivered(), (std::vector<juce::String>{"Tone Selector", ""}));
 
     set("sideSelector2", 2.0f);
-    selector->mouseDoubleClick(mouseEventAt(*selector, {10, 10}, {}, 2, {10, 10}));
+    selector->mouseDoubleClick(syntheticMouseEvent(*selector, {10, 10}, {10, 10}, {}, 2));
     EXPECT_EQ(value("sideSelector2"), 1.0f);
     set("sideSelector2", 0.0f);
     press(*selector, {10, 10}, juce::ModifierKeys::altModifier);

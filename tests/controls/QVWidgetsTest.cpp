@@ -1,6 +1,7 @@
 #include "ControlTestSupport.h"
 #include "QVButtonWidget.h"
 #include "QVSliderWidget.h"
+#include "SyntheticMouseEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -42,16 +43,16 @@ protected:
     TestKnob knob{tree(), "drive1", helpTexts};
     TestSwitch toggle{tree(), "phase1", helpTexts};
 
-    void enter(juce::Component& c) { c.mouseEnter(mouseEventAt(c, {5, 5})); }
-    void leave(juce::Component& c) { c.mouseExit(mouseEventAt(c, {5, 5})); }
+    void enter(juce::Component& c) { c.mouseEnter(hoverEvent(c, {5, 5})); }
+    void leave(juce::Component& c) { c.mouseExit(hoverEvent(c, {5, 5})); }
 
     void press(juce::Point<float> at, juce::ModifierKeys mods = {})
     {
         pressedAt = at;
-        knob.mouseDown(mouseEventAt(knob, at, mods, 1, at));
+        knob.mouseDown(syntheticMouseEvent(knob, at, mods));
     }
-    void dragTo(juce::Point<float> at) { knob.mouseDrag(mouseEventAt(knob, at, {}, 1, pressedAt)); }
-    void release(juce::Point<float> at) { knob.mouseUp(mouseEventAt(knob, at, {}, 1, pressedAt)); }
+    void dragTo(juce::Point<float> at) { knob.mouseDrag(syntheticMouseEvent(knob, at, pressedAt, {})); }
+    void release(juce::Point<float> at) { knob.mouseUp(syntheticMouseEvent(knob, at, pressedAt, {})); }
 
     juce::Point<float> pressedAt;
 };
@@ -172,7 +173,7 @@ TEST_F(ControlBases, DoubleClickAndAltClickReturnToTheDefault)
         automate("drive1", 0.8f);
         if (c.modifiers.getRawFlags() == 0)
         {
-            knob.mouseDoubleClick(mouseEventAt(knob, {50, 50}, {}, 2, {50, 50}));
+            knob.mouseDoubleClick(syntheticMouseEvent(knob, {50, 50}, {50, 50}, {}, 2));
         }
         else
         {

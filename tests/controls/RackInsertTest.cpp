@@ -142,8 +142,8 @@ TEST_F(RackInserts, HelpTextCursorAndPlate)
 
         // The insert registers the processor's own listener; the processor relays to ours.
         processor->addActionListener(&helpTexts);
-        insert->mouseEnter(mouseEventAt(*insert, {2, 2}));
-        insert->mouseExit(mouseEventAt(*insert, {2, 2}));
+        insert->mouseEnter(hoverEvent(*insert, {2, 2}));
+        insert->mouseExit(hoverEvent(*insert, {2, 2}));
         EXPECT_EQ(helpTexts.delivered(), (std::vector<juce::String>{"Unit Selection", ""})) << c.name;
         processor->removeActionListener(&helpTexts);
 

@@ -1,6 +1,7 @@
 #include "ControlTestSupport.h"
 #include "RackIn.h"
 #include "RackOut.h"
+#include "SyntheticMouseEvent.h"
 
 #include <BinaryData.h>
 
@@ -132,12 +133,12 @@ TEST_F(RackKnobs, DoubleClickOrAltClickReturnToUnityGain)
             if (altClick)
             {
                 const auto mods = juce::ModifierKeys::altModifier | juce::ModifierKeys::leftButtonModifier;
-                knob->mouseDown(mouseEventAt(*knob, centre, mods, 1, centre));
-                knob->mouseUp(mouseEventAt(*knob, centre, mods, 1, centre));
+                knob->mouseDown(syntheticMouseEvent(*knob, centre, mods));
+                knob->mouseUp(syntheticMouseEvent(*knob, centre, mods));
             }
             else
             {
-                knob->mouseDoubleClick(mouseEventAt(*knob, centre, {}, 2, centre));
+                knob->mouseDoubleClick(syntheticMouseEvent(*knob, centre, centre, {}, 2));
             }
             EXPECT_FLOAT_EQ(tree().getRawParameterValue(c->parameterID)->load(), 1.0f) << c->name << altClick;
         }
@@ -151,8 +152,8 @@ TEST_F(RackKnobs, SendTheirHelpTextWhileHovered)
         helpTexts.messages.clear();
         auto knob = c->make(tree(), helpTexts);
         EXPECT_EQ(knob->getHelpText(), c->helpText);
-        knob->mouseEnter(mouseEventAt(*knob, {1, 1}));
-        knob->mouseExit(mouseEventAt(*knob, {1, 1}));
+        knob->mouseEnter(hoverEvent(*knob, {1, 1}));
+        knob->mouseExit(hoverEvent(*knob, {1, 1}));
         EXPECT_EQ(helpTexts.delivered(), (std::vector<juce::String>{c->helpText, ""}));
     }
 }

@@ -110,6 +110,6 @@ TEST_F(RackSwitches, MidSideTextFollowsChangesWithoutSendingWhileNotHovered)
     EXPECT_TRUE(helpTexts.delivered().empty());
 
     automate("midSide", 1.0f);
-    lrms.mouseEnter(mouseEventAt(lrms, {1, 1}));
+    lrms.mouseEnter(hoverEvent(lrms, {1, 1}));
     EXPECT_EQ(helpTexts.delivered(), (std::vector<juce::String>{"Mid/Side Processing"}));
 }

@@ -1,5 +1,4 @@
 #include "FrameFixture.h"
-#include "SyntheticMouseEvent.h"
 
 #include "QVSettings.h"
 
@@ -26,12 +25,6 @@ private:
     int& count;
 };
 } // namespace
-
-juce::MouseEvent mouseEventAt(juce::Component& component, juce::Point<float> position,
-                              juce::ModifierKeys modifiers)
-{
-    return syntheticMouseEvent(component, position, position, modifiers);
-}
 
 RepaintCounter::RepaintCounter(juce::Component& componentToWatch) : component(componentToWatch)
 {

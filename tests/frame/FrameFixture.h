@@ -26,10 +26,6 @@ private:
     juce::Component& component;
 };
 
-// A mouse event on a component, as JUCE would hand it over.
-juce::MouseEvent mouseEventAt(juce::Component& component, juce::Point<float> position,
-                              juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier);
-
 // A whole processor in a data folder that starts empty, with the browser and the file
 // choosers caught, and the frame opened around a test editor on demand.
 class FrameTest : public ::testing::Test

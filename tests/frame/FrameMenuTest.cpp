@@ -1,4 +1,5 @@
 #include "FrameFixture.h"
+#include "SyntheticMouseEvent.h"
 
 #include "QVButtonWidget.h"
 #include "QVSettings.h"
@@ -10,7 +11,7 @@ namespace
 {
 void pressRow(QVMenu& menu, int y, juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier)
 {
-    const auto event = mouseEventAt(menu, {100.0f, static_cast<float>(y)}, modifiers);
+    const auto event = syntheticMouseEvent(menu, {100.0f, static_cast<float>(y)}, modifiers);
     menu.mouseMove(event);
     menu.mouseDown(event);
     menu.globalListener->mouseDown(event);
@@ -61,14 +62,14 @@ TEST_F(FrameTest, MenuRowsAreHitByHeightOverTheWholeWidth)
     RepaintCounter repaints(menu);
     menu.setVisible(true);
     repaints.count = 0;
-    menu.mouseMove(mouseEventAt(menu, {10.0f, 40.0f}));
+    menu.mouseMove(syntheticMouseEvent(menu, {10.0f, 40.0f}));
     const auto afterFirst = repaints.count;
-    menu.mouseMove(mouseEventAt(menu, {300.0f, 100.0f}));
+    menu.mouseMove(syntheticMouseEvent(menu, {300.0f, 100.0f}));
     EXPECT_EQ(repaints.count, afterFirst);
-    menu.mouseMove(mouseEventAt(menu, {300.0f, 130.0f}));
+    menu.mouseMove(syntheticMouseEvent(menu, {300.0f, 130.0f}));
     EXPECT_EQ(repaints.count, afterFirst + 1);
     EXPECT_EQ(menu.getHoveredIndex(), 1);
-    menu.mouseExit(mouseEventAt(menu, {300.0f, 400.0f}));
+    menu.mouseExit(syntheticMouseEvent(menu, {300.0f, 400.0f}));
     EXPECT_EQ(menu.getHoveredIndex(), -1);
 }
 
@@ -82,7 +83,7 @@ TEST_F(FrameTest, LogoOpensTheMenuAndTheNextPressAnywhereClosesIt)
     EXPECT_FALSE(menu.globalListener->ignoreNext);
 
     // A press outside the menu only closes it.
-    menu.globalListener->mouseDown(mouseEventAt(bands, {1000.0f, 300.0f}));
+    menu.globalListener->mouseDown(syntheticMouseEvent(bands, {1000.0f, 300.0f}));
     EXPECT_FALSE(menu.isVisible());
     EXPECT_FALSE(bands.aboutModal->isVisible());
 
@@ -195,8 +196,8 @@ TEST_F(FrameTest, HelpTextsReachTheStatusLineThroughTheProcessorInOrder)
     QVButtonWidget phase(*processor);
     phase.setHelpText("Phase");
     QVButtonWidget silent(*processor);
-    const auto hover = [](juce::Component& control) { control.mouseEnter(mouseEventAt(control, {})); };
-    const auto leave = [](juce::Component& control) { control.mouseExit(mouseEventAt(control, {})); };
+    const auto hover = [](juce::Component& control) { control.mouseEnter(syntheticMouseEvent(control, {})); };
+    const auto leave = [](juce::Component& control) { control.mouseExit(syntheticMouseEvent(control, {})); };
 
     // Both hops are asynchronous: the control's text reaches the processor later, and the
     // processor's reaches the frame later still.

@@ -1,4 +1,5 @@
 #include "FrameFixture.h"
+#include "SyntheticMouseEvent.h"
 
 #include "QVScrollableLabel.h"
 
@@ -29,8 +30,8 @@ public:
     }
     void paintOnce() { createComponentSnapshot(getLocalBounds()); }
     int delay() const { return scrollDelayMs; }
-    void enter() { mouseEnter(mouseEventAt(*this, {})); }
-    void leave() { mouseExit(mouseEventAt(*this, {})); }
+    void enter() { mouseEnter(syntheticMouseEvent(*this, {})); }
+    void leave() { mouseExit(syntheticMouseEvent(*this, {})); }
 
 protected:
     bool isPointerOver() const override { return pointerOver; }
