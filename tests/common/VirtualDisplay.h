@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 // Windows on the virtual display of the test run, driven with the real mouse and keyboard
 // (xdotool) and photographed (imagemagick), as a user sees them. Programs using it link X11.
@@ -56,6 +57,33 @@ inline juce::Image screenshot(const juce::File& file, juce::Rectangle<int> area 
     return juce::ImageFileFormat::loadFrom(file);
 }
 
+// The mean difference, per channel and pixel (0 to 255), between a picture and the part of a
+// screenshot it lies on with its top-left corner at the given point, over the picture's pixels
+// that count. Nothing when no pixel counts or the picture reaches beyond the screenshot.
+template <typename Counts>
+std::optional<double> meanDifference(const juce::Image& shot, juce::Point<int> at, const juce::Image& picture,
+                                     Counts&& counts)
+{
+    if (!shot.getBounds().contains(picture.getBounds() + at))
+        return std::nullopt;
+    const juce::Image::BitmapData onScreen(shot, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData expected(picture, juce::Image::BitmapData::readOnly);
+    double difference = 0.0;
+    int compared = 0;
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x)
+            if (const auto p = expected.getPixelColour(x, y); counts(p))
+            {
+                const auto s = onScreen.getPixelColour(at.x + x, at.y + y);
+                difference += std::abs(p.getRed() - s.getRed()) + std::abs(p.getGreen() - s.getGreen()) +
+                              std::abs(p.getBlue() - s.getBlue());
+                ++compared;
+            }
+    if (compared == 0)
+        return std::nullopt;
+    return difference / (3.0 * compared);
+}
+
 // Whether the screen shows the component as it paints itself, wherever it paints opaquely: a
 // window on the screen is mapped, laid out and drawn only some time after the calls that
 // asked for it. The screenshot goes to the given file.
@@ -66,20 +94,9 @@ inline bool showsAsPainted(juce::Component& component, const juce::File& file)
                              .convertedToFormat(juce::Image::ARGB);
     if (!shot.isValid() || shot.getBounds() != painted.getBounds())
         return false;
-    const juce::Image::BitmapData onScreen(shot, juce::Image::BitmapData::readOnly);
-    const juce::Image::BitmapData own(painted, juce::Image::BitmapData::readOnly);
-    double difference = 0.0;
-    int compared = 0;
-    for (int y = 0; y < own.height; ++y)
-        for (int x = 0; x < own.width; ++x)
-            if (const auto p = own.getPixelColour(x, y); p.getAlpha() == 255)
-            {
-                const auto s = onScreen.getPixelColour(x, y);
-                difference += std::abs(p.getRed() - s.getRed()) + std::abs(p.getGreen() - s.getGreen()) +
-                              std::abs(p.getBlue() - s.getBlue());
-                ++compared;
-            }
-    return compared > 0 && difference / (3.0 * compared) < 2.0;
+    const auto difference =
+        meanDifference(shot, {}, painted, [](juce::Colour pixel) { return pixel.getAlpha() == 255; });
+    return difference.has_value() && *difference < 2.0;
 }
 
 // Delivers messages until the screen shows the component as it paints itself, however long a

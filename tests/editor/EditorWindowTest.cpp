@@ -40,16 +40,8 @@ double difference(const juce::Image& shot, juce::Rectangle<int> area, const juce
 {
     const auto scaled =
         expected.rescaled(area.getWidth(), area.getHeight(), juce::Graphics::highResamplingQuality);
-    double sum = 0.0;
-    for (int y = 0; y < area.getHeight(); ++y)
-        for (int x = 0; x < area.getWidth(); ++x)
-        {
-            const auto a = shot.getPixelAt(area.getX() + x, area.getY() + y);
-            const auto b = scaled.getPixelAt(x, y);
-            sum += std::abs(a.getRed() - b.getRed()) + std::abs(a.getGreen() - b.getGreen()) +
-                   std::abs(a.getBlue() - b.getBlue());
-        }
-    return sum / (3.0 * area.getWidth() * area.getHeight());
+    const auto everyPixel = [](juce::Colour) { return true; };
+    return virtualDisplay::meanDifference(shot, area.getPosition(), scaled, everyPixel).value();
 }
 
 class EditorWindow : public ::testing::Test
