@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
+// After JUCE, whose names Xlib's macros would clash with.
+#include "IgnoreXErrors.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -117,15 +118,6 @@ inline juce::Component* otherWindow(const juce::Component* own)
     return nullptr;
 }
 
-// JUCE leaves X errors to the host that loads a plug-in, as hosts handle them. A bare virtual
-// display without a window manager lacks atoms a window manager would create, and Xlib's own
-// handler ends the program on the first error about them, so the program handles them as a
-// host does: it carries on.
-inline int carryOn(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
 // The main function of a test program that opens windows: the test run hands its virtual
 // display over in VENTREX_TEST_DISPLAY; without one the tests skip themselves.
 inline int runTests(int argc, char** argv)
@@ -135,7 +127,7 @@ inline int runTests(int argc, char** argv)
     {
         setenv("DISPLAY", display, 1);
         XInitThreads();
-        XSetErrorHandler(carryOn);
+        ignoreXErrors();
     }
     else
     {

@@ -10,7 +10,8 @@
 #include "QVSettings.h"
 #include "TestRackEditor.h"
 
-#include <X11/Xlib.h>
+// After JUCE, whose names Xlib's macros would clash with.
+#include "IgnoreXErrors.h"
 
 namespace
 {
@@ -38,18 +39,11 @@ public:
 private:
     QVAudioProcessorEditor editor;
 };
-// JUCE installs its own X error handlers only in applications of its own; without one, Xlib
-// ends the program at the first error, and a server without a window manager lacks some of
-// the atoms JUCE asks about. Errors are ignored, as JUCE's handler does.
-int ignoreXError(Display*, XErrorEvent*)
-{
-    return 0;
-}
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    XSetErrorHandler(ignoreXError);
+    ignoreXErrors();
     const juce::ScopedJuceInitialiser_GUI gui;
     const juce::StringArray arguments(argv + 1, argc - 1);
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+// JUCE leaves X errors to the host that loads a plug-in, as hosts handle them. A bare virtual
+// display without a window manager lacks atoms a window manager would create, and Xlib's own
+// handler ends the program on the first error about them, so a program that opens windows
+// there handles them as a host does: it carries on. Free of GoogleTest, for programs without it.
+inline void ignoreXErrors()
+{
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+}
