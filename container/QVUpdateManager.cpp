@@ -70,7 +70,7 @@ void QVUpdateManager::checkForUpdates(const juce::URL& url)
     // Set here rather than on the check thread, which must not touch what the message
     // thread reads.
     latestVersion = {};
-    updateStatus = 0;
+    updateStatus = Status::checkingOrFailed;
     versionFetched = false;
 
     try
@@ -146,7 +146,7 @@ void QVUpdateManager::handleAsyncUpdate()
 
     if (latestVersion != QVVersion::current)
     {
-        updateStatus = 2;
+        updateStatus = Status::updateAvailable;
         // Another instance may have written the flag meanwhile.
         auto* file = settings != nullptr ? QVSettings::reloaded(*settings) : nullptr;
         if (file != nullptr && !file->containsKey(notificationKey))
@@ -154,7 +154,7 @@ void QVUpdateManager::handleAsyncUpdate()
         return;
     }
 
-    updateStatus = 1;
+    updateStatus = Status::upToDate;
     setSeen();
 }
 

@@ -45,8 +45,16 @@ public:
     void setSeen();
     void handleAsyncUpdate() override;
 
-    // Void before a check, 0 while it runs or after it failed, 1 when the published version
-    // is the running one, 2 when it differs. Message thread only.
+    // The values updateStatus takes once a check has started; before one it is void. Anything
+    // but upToDate and updateAvailable reads as a failed check.
+    struct Status
+    {
+        static constexpr int checkingOrFailed = 0;
+        static constexpr int upToDate = 1;        // the published version is the running one
+        static constexpr int updateAvailable = 2; // the published version differs
+    };
+
+    // One of the Status values, or void before a check. Message thread only.
     juce::Value updateStatus;
     // The published version, once a check has succeeded. Message thread only.
     juce::String latestVersion;

@@ -3,13 +3,12 @@
 #include "QVFonts.h"
 #include "QVFrameColours.h"
 #include "QVImages.h"
+#include "QVUpdateManager.h"
 
 #include <ContainerBinaryData.h>
 
 namespace
 {
-constexpr int updateAvailable = 2;
-
 void styleProcessDefault(juce::LookAndFeel& look)
 {
     look.setDefaultSansSerifTypeface(QVFonts::interLight());
@@ -73,7 +72,7 @@ void QVHeader::resized()
         juce::jmin(innerWidth, static_cast<int>(innerHeight * QVImages::aspectRatio(logo->logoImage)) + 4);
     logo->setBounds(insetX, insetY + 2, logoWidth, innerHeight + 4);
 
-    if (static_cast<int>(updateStatus.getValue()) == updateAvailable)
+    if (static_cast<int>(updateStatus.getValue()) == QVUpdateManager::Status::updateAvailable)
     {
         auto remaining = innerWidth - logoWidth;
         const auto gap = juce::jmin(remaining, static_cast<int>(insetX * 2.0 / 3.0));

@@ -2,6 +2,7 @@
 
 #include "QVFonts.h"
 #include "QVImages.h"
+#include "QVUpdateManager.h"
 
 #include <ContainerBinaryData.h>
 
@@ -11,11 +12,6 @@ juce::Image updateIcon()
 {
     return QVImages::load(ContainerBinaryData::QVIconUpdate_png, ContainerBinaryData::QVIconUpdate_pngSize);
 }
-
-// The status values of the update check: 1 the running version is the latest, 2 another
-// version is published; anything else (no check yet, running, failed) reads as failed.
-constexpr int upToDate = 1;
-constexpr int updateAvailable = 2;
 } // namespace
 
 QVMenu::QVMenu(QVProcessor& processorToUse)
@@ -51,18 +47,18 @@ void QVMenu::valueChanged(juce::Value& value)
         auto& update = items.front();
         switch (static_cast<int>(statusValue.getValue()))
         {
-        case updateAvailable:
+        case QVUpdateManager::Status::updateAvailable:
             update.text = "Update now!";
             update.enabled = true;
             update.image = QVImages::load(ContainerBinaryData::QVHeaderUpdateNotification_png,
                                           ContainerBinaryData::QVHeaderUpdateNotification_pngSize);
             break;
-        case upToDate:
+        case QVUpdateManager::Status::upToDate:
             update.text = "Up to date!";
             update.enabled = false;
             update.image = updateIcon();
             break;
-        default:
+        default: // no check yet, one running, or a failed one
             update.text = "Network failed";
             update.enabled = false;
             update.image = updateIcon();
