@@ -1,6 +1,7 @@
 #include "PluginEditor.h"
 
 #include "BinaryData.h"
+#include "QVFrameColours.h"
 #include "UnitStateText.h"
 
 namespace
@@ -170,8 +171,8 @@ PluginEditor::PluginEditor(PluginProcessor& p)
         label->setAlwaysOnTop(false);
     }
 
-    valueLabelLookAndFeel.setColour(juce::Label::backgroundColourId, juce::Colour(0xcc222222));
-    valueLabelLookAndFeel.setColour(juce::Label::textColourId, juce::Colour(0xfffaf3e3));
+    valueLabelLookAndFeel.setColour(juce::Label::backgroundColourId, QVFrameColours::translucentBand);
+    valueLabelLookAndFeel.setColour(juce::Label::textColourId, QVFrameColours::light);
     valueLabelLookAndFeel.setColour(juce::Label::outlineColourId, juce::Colour(0x00000000));
 
     for (auto* label : {&inputValueLabel, &outputValueLabel})

@@ -12,11 +12,7 @@ namespace
 void styleProcessDefault(juce::LookAndFeel& look)
 {
     look.setDefaultSansSerifTypeface(QVFonts::interLight());
-    look.setColour(juce::PopupMenu::backgroundColourId, QVFrameColours::band);
-    look.setColour(juce::PopupMenu::textColourId, QVFrameColours::menuText);
-    look.setColour(juce::PopupMenu::headerTextColourId, QVFrameColours::menuText);
-    look.setColour(juce::PopupMenu::highlightedBackgroundColourId, QVFrameColours::menuHighlight);
-    look.setColour(juce::PopupMenu::highlightedTextColourId, juce::Colours::white);
+    QVFrameColours::applyToPopupMenus(look);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "QVMenu.h"
 
 #include "QVFonts.h"
+#include "QVFrameColours.h"
 #include "QVImages.h"
 #include "QVUpdateManager.h"
 
@@ -82,7 +83,7 @@ juce::Rectangle<int> QVMenu::getCellBounds(int index) const
 
 void QVMenu::paint(juce::Graphics& g)
 {
-    g.setColour(juce::Colour(0xcc222222));
+    g.setColour(QVFrameColours::translucentBand);
     g.fillRoundedRectangle(getLocalBounds().toFloat(), static_cast<float>(cornerSize));
     for (size_t index = 0; index < items.size(); ++index)
         paintButton(g, getCellBounds(static_cast<int>(index)), items[index],

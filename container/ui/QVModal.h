@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QVFrameColours.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
@@ -49,9 +51,9 @@ public:
     // The content area below the title band.
     juce::Rectangle<int> getInnerModalBounds() const;
 
-    const juce::Colour textColour{0xfffaf3e3};
-    const juce::Colour panelColour{0xff222222};
-    const juce::Colour menuBackgroundColour{0xff222222};
+    const juce::Colour textColour{QVFrameColours::light};
+    const juce::Colour panelColour{QVFrameColours::band};
+    const juce::Colour menuBackgroundColour{QVFrameColours::band};
     const juce::Colour accentColour{0xffff8677};
     const juce::Colour clearColour{0x00000000};
 

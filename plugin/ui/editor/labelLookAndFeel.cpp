@@ -1,12 +1,10 @@
 #include "labelLookAndFeel.h"
 
-#include "ContainerBinaryData.h"
+#include "QVFonts.h"
 
 juce::Font labelLookAndFeel::setCustomFontAndSize(float size)
 {
-    static const juce::Typeface::Ptr boldTypeface = juce::Typeface::createSystemTypefaceFor(
-        ContainerBinaryData::InterBold_ttf, static_cast<size_t>(ContainerBinaryData::InterBold_ttfSize));
-    return juce::Font(boldTypeface).withHeight(size);
+    return QVFonts::make(QVFonts::interBold(), size);
 }
 
 void labelLookAndFeel::drawLabel(juce::Graphics& g, juce::Label& label)

@@ -2,22 +2,16 @@
 
 #include "InsertMenuItemLayout.h"
 
-#include <ContainerBinaryData.h>
+#include "QVFonts.h"
+#include "QVFrameColours.h"
 
 #include <algorithm>
 #include <cmath>
 
-InsertMenuLookAndFeel::InsertMenuLookAndFeel(float inset)
-    : tickInset(inset),
-      interLight(juce::Typeface::createSystemTypefaceFor(ContainerBinaryData::QVFontInterLight_otf,
-                                                         ContainerBinaryData::QVFontInterLight_otfSize))
+InsertMenuLookAndFeel::InsertMenuLookAndFeel(float inset) : tickInset(inset)
 {
-    setDefaultSansSerifTypeface(interLight);
-    setColour(juce::PopupMenu::backgroundColourId, juce::Colour(0xff222222));
-    setColour(juce::PopupMenu::textColourId, juce::Colour(0xffbcbcbc));
-    setColour(juce::PopupMenu::headerTextColourId, juce::Colour(0xffbcbcbc));
-    setColour(juce::PopupMenu::highlightedBackgroundColourId, juce::Colour(0xff111111));
-    setColour(juce::PopupMenu::highlightedTextColourId, juce::Colour(0xffffffff));
+    setDefaultSansSerifTypeface(QVFonts::interLight());
+    QVFrameColours::applyToPopupMenus(*this);
 }
 
 juce::Path InsertMenuLookAndFeel::getTickShape(float height)
@@ -55,7 +49,7 @@ void InsertMenuLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rec
         g.setColour(colour.withAlpha(static_cast<juce::uint8>(std::min(alpha, 255.0f))));
     }
 
-    g.setFont(juce::Font(interLight).withHeight(layout.fontHeight));
+    g.setFont(QVFonts::make(QVFonts::interLight(), layout.fontHeight));
 
     if (icon != nullptr)
     {

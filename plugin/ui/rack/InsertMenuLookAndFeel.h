@@ -23,8 +23,6 @@ public:
 
 private:
     const float tickInset;
-    // Fonts are made from the typeface itself: a family name would find only installed fonts.
-    const juce::Typeface::Ptr interLight;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(InsertMenuLookAndFeel)
 };
