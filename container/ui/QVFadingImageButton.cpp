@@ -1,5 +1,7 @@
 #include "QVFadingImageButton.h"
 
+#include "QVImageButtonImages.h"
+
 #include <cmath>
 
 QVFadingImageButton::QVFadingImageButton(float normalAlpha, float overAlpha, float downAlpha)
@@ -20,9 +22,7 @@ float QVFadingImageButton::targetAlpha() const
 void QVFadingImageButton::setFadingImages(const juce::Image& normal, const juce::Image& over,
                                           const juce::Image& down)
 {
-    const juce::Colour none{juce::Colours::transparentBlack};
-    setImages(false, true, true, normal, fadeNormalAlpha, none, over, fadeOverAlpha, none, down,
-              fadeDownAlpha, none, 0.0f);
+    QVImageButtonImages::set(*this, {normal, fadeNormalAlpha}, {over, fadeOverAlpha}, {down, fadeDownAlpha});
 }
 
 void QVFadingImageButton::installFade()

@@ -20,7 +20,7 @@ public:
     const float fadeDownAlpha;
 
 protected:
-    // The images scale with the button, keep their proportions and carry no overlay.
+    // The images shown as every frame image button shows them, weighted by the fade's opacities.
     void setFadingImages(const juce::Image& normal, const juce::Image& over, const juce::Image& down);
 
     // Installs the fade as the state-change handler.

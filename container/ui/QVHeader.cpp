@@ -2,6 +2,7 @@
 
 #include "QVFonts.h"
 #include "QVFrameColours.h"
+#include "QVImageButtonImages.h"
 #include "QVImages.h"
 #include "QVUpdateManager.h"
 
@@ -27,11 +28,8 @@ QVHeader::QVHeader(QVProcessor& processorToUse)
     logo = std::make_unique<QVLogo>();
     addAndMakeVisible(*logo);
 
-    const juce::Colour none{juce::Colours::transparentBlack};
     updateNotificationButton = std::make_unique<juce::ImageButton>(juce::String());
-    updateNotificationButton->setImages(false, true, true, updateNotificationImage, 0.8f, none,
-                                        updateNotificationImage, 0.8f, none, updateNotificationImage, 0.8f,
-                                        none, 0.0f);
+    QVImageButtonImages::set(*updateNotificationButton, updateNotificationImage, 0.8f);
     addChildComponent(*updateNotificationButton);
 
     presetPanel = std::make_unique<QVPresetPanel>(*processor.presetManager);

@@ -1,6 +1,7 @@
 #include "QVModal.h"
 
 #include "QVFonts.h"
+#include "QVImageButtonImages.h"
 #include "QVImages.h"
 
 #include <ContainerBinaryData.h>
@@ -57,10 +58,8 @@ QVModal::QVModal()
 
     const auto closeImage =
         QVImages::load(ContainerBinaryData::QVIconX_png, ContainerBinaryData::QVIconX_pngSize);
-    const juce::Colour none{juce::Colours::transparentBlack};
     closeButton = std::make_unique<juce::ImageButton>(juce::String());
-    closeButton->setImages(false, true, true, closeImage, 1.0f, none, closeImage, 1.0f, none, closeImage,
-                           1.0f, none, 0.0f);
+    QVImageButtonImages::set(*closeButton, closeImage, 1.0f);
     closeButton->onClick = [this] { setVisible(false); };
     addAndMakeVisible(*closeButton);
 }
