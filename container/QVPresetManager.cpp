@@ -281,14 +281,20 @@ std::unique_ptr<juce::XmlElement> QVPresetManager::createStateXml() const
     return copyStateWithName().createXml();
 }
 
+juce::File QVPresetManager::currentUserFile() const
+{
+    // Factory presets carry a relative path of their own.
+    const auto path = presetPath.toString();
+    return juce::File::isAbsolutePath(path) ? juce::File(path) : juce::File();
+}
+
 void QVPresetManager::savePreset()
 {
-    const auto path = presetPath.toString();
-    if (!juce::File::isAbsolutePath(path))
-        return; // no preset, or a factory preset: nothing of the user's to overwrite
+    const auto file = currentUserFile();
+    if (file == juce::File())
+        return; // nothing of the user's to overwrite
 
     // A file that vanished is reported rather than silently recreated or ignored.
-    const juce::File file(path);
     const auto xml = createStateXml();
     if (!file.existsAsFile() || xml == nullptr || !QVPresetFile::write(*xml, file))
         showSaveFailure(file);

@@ -27,6 +27,10 @@ public:
     // Returns the next running id.
     int refreshPresets(const juce::File& folder, juce::PopupMenu& menu, int startId);
 
+    // The user's preset file the current preset was loaded from or saved to; an empty File
+    // when there is none (no preset, or a factory one).
+    juce::File currentUserFile() const;
+
     void loadPreset(const juce::File& file);
     void loadFactoryPreset(int index);
     void savePreset();

@@ -11,11 +11,6 @@ namespace
 constexpr float kerning = 0.15f;
 // The name's height relative to the label's.
 constexpr float fontHeightFactor = 0.625f;
-
-juce::String userFacingPath(const juce::String& path)
-{
-    return juce::File::isAbsolutePath(path) ? path : juce::String();
-}
 } // namespace
 
 PresetLabel::PresetLabel(QVPresetManager& processorPresetManager)
@@ -73,8 +68,7 @@ void PresetLabel::resized()
 
 bool PresetLabel::isSavePresetEnabled() const
 {
-    const auto path = userFacingPath(presetManagerCopy.presetPath.toString());
-    return modifiedMarker.isNotEmpty() && path.isNotEmpty() && juce::File(path).existsAsFile();
+    return modifiedMarker.isNotEmpty() && presetManagerCopy.currentUserFile().existsAsFile();
 }
 
 juce::PopupMenu PresetLabel::createPresetMenu()

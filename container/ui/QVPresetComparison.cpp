@@ -26,9 +26,10 @@ juce::ValueTree QVPresetComparison::referencePreset(const QVPresetManager& manag
     if (factory.isKnownFactoryPath(key))
         return factory.getFactoryPreset(factory.getFactoryIndex(key));
 
-    if (!juce::File::isAbsolutePath(path))
+    const auto file = manager.currentUserFile();
+    if (file == juce::File())
         return {};
-    const auto xml = QVPresetFile::read(juce::File(path));
+    const auto xml = QVPresetFile::read(file);
     return xml != nullptr ? juce::ValueTree::fromXml(*xml) : juce::ValueTree();
 }
 

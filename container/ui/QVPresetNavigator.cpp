@@ -10,8 +10,8 @@ void QVPresetNavigator::loadFavourite(QVPresetManager& manager, const juce::Stri
 
 int QVPresetNavigator::indexOfCurrentUserFile(const QVPresetManager& manager)
 {
-    const auto path = manager.presetPath.toString();
-    return juce::File::isAbsolutePath(path) ? manager.userPresetFiles.indexOf(juce::File(path)) : -1;
+    const auto file = manager.currentUserFile();
+    return file == juce::File() ? -1 : manager.userPresetFiles.indexOf(file);
 }
 
 void QVPresetNavigator::stepThroughFavourites(QVPresetManager& manager, int step)
