@@ -385,7 +385,7 @@ void QVPresetManager::loadFavouritePresets()
             continue;
 
         auto entry = element.toString();
-        if (factoryPresets.isKnownFactoryPath(entry) || userPresetFolder.getChildFile(entry).existsAsFile())
+        if (factoryPresets.isKnownFactoryPath(entry) || juce::File(resolveFavourite(entry)).existsAsFile())
             kept.emplace_back(std::move(entry), workingDirectory);
         else
             ++dropped;
@@ -429,19 +429,23 @@ int QVPresetManager::indexOfFavourite(const juce::String& key) const
     return -1;
 }
 
+int QVPresetManager::indexOfCurrentFavourite() const
+{
+    return indexOfFavourite(favouriteKeyOfCurrentPreset());
+}
+
 bool QVPresetManager::isFavouritePreset() const
 {
-    return indexOfFavourite(favouriteKeyOfCurrentPreset()) >= 0;
+    return indexOfCurrentFavourite() >= 0;
 }
 
 void QVPresetManager::setCurrentPresetFavourite(bool favourite)
 {
     loadFavouritePresets();
 
-    const auto key = favouriteKeyOfCurrentPreset();
-    const auto index = indexOfFavourite(key);
+    const auto index = indexOfCurrentFavourite();
     if (favourite && index < 0)
-        favouritePresets.add(key);
+        favouritePresets.add(favouriteKeyOfCurrentPreset());
     else if (!favourite && index >= 0)
         favouritePresets.remove(index);
 

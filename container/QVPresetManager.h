@@ -62,8 +62,8 @@ public:
     // anything else as a full file path, a relative one inside the user preset folder
     // (where the loader finds it), never against the working directory.
     juce::String resolveFavourite(const juce::String& entry) const;
-    // The first favourites entry that resolves to key, -1 when none does.
-    int indexOfFavourite(const juce::String& key) const;
+    // The first favourites entry that resolves to the current preset, -1 when none does.
+    int indexOfCurrentFavourite() const;
 
     struct FavouritePresetsSorter
     {
@@ -92,6 +92,8 @@ private:
     bool replaceStateWith(juce::ValueTree preset, const juce::String& name);
     std::unique_ptr<juce::XmlElement> createStateXml() const;
     juce::String favouriteKeyOfCurrentPreset() const;
+    // The first favourites entry that resolves to key, -1 when none does.
+    int indexOfFavourite(const juce::String& key) const;
 
     // Made by the processor's manager and shared by its copies, which leave it alone.
     juce::ReferenceCountedObjectPtr<QVPresetNameSource> ownedNameSource;

@@ -16,7 +16,7 @@ int QVPresetNavigator::indexOfCurrentUserFile(const QVPresetManager& manager)
 
 void QVPresetNavigator::stepThroughFavourites(QVPresetManager& manager, int step)
 {
-    const auto current = manager.indexOfFavourite(manager.resolveFavourite(manager.presetPath.toString()));
+    const auto current = manager.indexOfCurrentFavourite();
     if (current < 0)
         return;
     const auto count = manager.favouritePresets.size();
