@@ -98,6 +98,9 @@ void ParameterAutomation::run()
         for (auto* p : parameters)
             p->setValueNotifyingHost(value(random));
         changes += 1;
-        std::this_thread::yield();
+        // A host automates once a block, every millisecond or more; an unpaced loop only
+        // starved the message thread of the parameters' listener locks, most of all under
+        // ThreadSanitizer, where a round then took seconds.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
