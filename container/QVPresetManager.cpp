@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 namespace
 {
@@ -65,12 +66,25 @@ void bringValuesIntoRange(juce::ValueTree& state, juce::AudioProcessorValueTreeS
     }
 }
 
+// The ids of the parameters that a stored state has a value for.
+std::set<juce::String> idsWithValues(const juce::ValueTree& stored)
+{
+    std::set<juce::String> ids;
+    for (const auto& child : stored)
+        if (child.hasProperty(valueProperty))
+            ids.insert(child[idProperty].toString());
+    return ids;
+}
+
 // A switch keeps whatever normalised value a host gave it (0.7 reads as on), and the parameter
 // tree leaves a parameter alone whose restored value it already holds; so every parameter is
 // given its restored value here, and hosts that learn values only from notifications hear of
 // every stored one. (A parameter the stored state has no value for took its default; its
-// element stays without a value, as the parameter tree leaves it.)
-void reportRestoredValues(juce::AudioProcessorValueTreeState& parameterTree, const juce::ValueTree& restored)
+// element stays without a value, as the parameter tree leaves it.) The restored tree is the
+// live state by now, which the message thread writes into: what was stored comes from a list
+// made before.
+void reportRestoredValues(juce::AudioProcessorValueTreeState& parameterTree,
+                          const std::set<juce::String>& stored)
 {
     for (auto* parameter : parameterTree.processor.getParameters())
         if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*>(parameter))
@@ -81,8 +95,7 @@ void reportRestoredValues(juce::AudioProcessorValueTreeState& parameterTree, con
             const auto value = ranged->convertTo0to1(raw->load());
             if (ranged->getValue() != value)
                 ranged->setValueNotifyingHost(value);
-            else if (restored.getChildWithProperty(idProperty, ranged->getParameterID())
-                         .hasProperty(valueProperty))
+            else if (stored.count(ranged->getParameterID()) != 0)
                 ranged->sendValueChangedMessageToListeners(value);
         }
 }
@@ -104,14 +117,16 @@ QVPresetManager::QVPresetManager(juce::AudioProcessorValueTreeState& parameterTr
     refreshPresets(userPresetFolder, userPresetMenu, 0);
     ownedNameSource = new QVPresetNameSource(valueTreeState, juce::Identifier(presetNameProperty));
     presetName.referTo(juce::Value(ownedNameSource.get()));
+    stateRevision.referTo(ownedNameSource->revision());
     presetPath.referTo(processorPresetPath);
 }
 
 QVPresetManager::QVPresetManager(const QVPresetManager& other)
     : factoryPresets(other.factoryPresets), userPresetFiles(other.userPresetFiles),
       userPresetMenu(other.userPresetMenu), valueTreeState(other.valueTreeState),
-      presetPath(other.presetPath), presetName(other.presetName), userPresetFolder(other.userPresetFolder),
-      location(other.location), favouritePresets(other.favouritePresets)
+      presetPath(other.presetPath), presetName(other.presetName), stateRevision(other.stateRevision),
+      userPresetFolder(other.userPresetFolder), location(other.location),
+      favouritePresets(other.favouritePresets)
 {
 }
 
@@ -223,8 +238,9 @@ void QVPresetManager::restoreState(juce::AudioProcessorValueTreeState& parameter
 {
     dropNonFiniteValues(restored);
     bringValuesIntoRange(restored, parameterTree);
+    const auto stored = idsWithValues(restored);
     parameterTree.replaceState(restored);
-    reportRestoredValues(parameterTree, restored);
+    reportRestoredValues(parameterTree, stored);
 }
 
 bool QVPresetManager::replaceStateWith(juce::ValueTree preset, const juce::String& name)

@@ -81,6 +81,10 @@ public:
     juce::Value presetPath;
     // Readable and writable on any thread; its listeners are told on the message thread.
     juce::Value presetName;
+    // Changes with every change of the live state; its listeners are told on the message thread.
+    // The way for anything on the message thread to follow the state: the host replaces it on a
+    // thread of its own, so nothing there may listen to the state itself.
+    juce::Value stateRevision;
     juce::File userPresetFolder;
     juce::File location;
     juce::StringArray favouritePresets;

@@ -23,9 +23,21 @@ void QVPresetNameSource::valueTreePropertyChanged(juce::ValueTree& tree, const j
 {
     if (property == nameProperty && !tree.getParent().isValid())
         store(tree.getProperty(nameProperty));
+    revisionSource->advance();
+}
+
+void QVPresetNameSource::valueTreeChildAdded(juce::ValueTree&, juce::ValueTree&)
+{
+    revisionSource->advance();
+}
+
+void QVPresetNameSource::valueTreeChildRemoved(juce::ValueTree&, juce::ValueTree&, int)
+{
+    revisionSource->advance();
 }
 
 void QVPresetNameSource::valueTreeRedirected(juce::ValueTree& tree)
 {
     store(tree.getProperty(nameProperty));
+    revisionSource->advance();
 }

@@ -26,7 +26,7 @@ PresetLabel::PresetLabel(QVPresetManager& processorPresetManager)
 
     presetManagerCopy.presetName.addListener(&labelListener);
     presetManagerCopy.presetPath.addListener(&labelListener);
-    presetManagerCopy.valueTreeState.state.addListener(this);
+    presetManagerCopy.stateRevision.addListener(&labelListener);
     updatePresetLabel();
 }
 
@@ -34,7 +34,7 @@ PresetLabel::~PresetLabel()
 {
     presetManagerCopy.presetName.removeListener(&labelListener);
     presetManagerCopy.presetPath.removeListener(&labelListener);
-    presetManagerCopy.valueTreeState.state.removeListener(this);
+    presetManagerCopy.stateRevision.removeListener(&labelListener);
     cancelPendingUpdate();
     loadChooser.reset();
     saveChooser.reset();

@@ -10,7 +10,7 @@
 // and the name when the parameters no longer match the preset. A press opens the preset
 // menu. All of it works through the label's own copy of the processor's preset manager,
 // which shares the parameter tree, the preset path and the preset name.
-class PresetLabel : public QVScrollableLabel, private juce::ValueTree::Listener, private juce::AsyncUpdater
+class PresetLabel : public QVScrollableLabel, private juce::AsyncUpdater
 {
 public:
     static inline const juce::String noPresetText{"No Preset Loaded"};
@@ -43,7 +43,7 @@ public:
     juce::Font modifiedFont;
     QVPresetManager presetManagerCopy;
 
-    // Follows the preset name and the preset path.
+    // Follows the preset name, the preset path and the live state's revision.
     struct LabelListener : juce::Value::Listener
     {
         explicit LabelListener(PresetLabel& ownerToUpdate) : owner(ownerToUpdate) {}
@@ -59,9 +59,6 @@ public:
     std::unique_ptr<juce::FileChooser> loadChooser;
 
 private:
-    void valueTreePropertyChanged(juce::ValueTree&, const juce::Identifier&) override { requestUpdate(); }
-    // A load or a restore replaces the whole state, possibly with the values already shown.
-    void valueTreeRedirected(juce::ValueTree&) override { requestUpdate(); }
     void handleAsyncUpdate() override { updatePresetLabel(); }
     void launchChooser(std::unique_ptr<juce::FileChooser>& holder, const juce::String& title, int flags,
                        void (PresetLabel::*onChosen)(const juce::File&));

@@ -100,3 +100,50 @@ TEST(EditorOpenClose, TwoHundredOpeningsWhileAutomationAndAudioRun)
     dispatchMessagesFor(20);
     processor.releaseResources();
 }
+
+namespace
+{
+// A host state with the two channels apart and a name, as a host restores it.
+juce::MemoryBlock hostState(const juce::String& name, float drive1, float drive2)
+{
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary(
+        *juce::parseXML("<Parameters presetName=\"" + name + "\"><PARAM id=\"drive1\" value=\"" +
+                        juce::String(drive1) + "\"/><PARAM id=\"drive2\" value=\"" + juce::String(drive2) +
+                        "\"/><PARAM id=\"input\" value=\"0.5\"/></Parameters>"),
+        block);
+    return block;
+}
+} // namespace
+
+TEST(EditorOpenClose, OpeningsWhileAHostRestoresStatesOnItsOwnThread)
+{
+    const QVImageStore::KeepAlive pictures;
+    PluginProcessor processor;
+
+    const auto first = hostState("First", 0.2f, 0.8f);
+    const auto second = hostState("Second", 0.6f, 0.4f);
+    std::atomic<bool> running{true};
+    std::thread host(
+        [&]
+        {
+            for (int restore = 0; running.load(); ++restore)
+            {
+                const auto& blob = restore % 2 == 0 ? first : second;
+                processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
+            }
+        });
+
+    for (int opening = 0; opening < 300; ++opening)
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor(processor.createEditorIfNeeded());
+        ASSERT_NE(editor, nullptr);
+        dispatchMessagesFor(opening % 10 == 0 ? 5 : 0);
+        processor.editorBeingDeleted(editor.get());
+        editor.reset();
+    }
+
+    running = false;
+    host.join();
+    dispatchMessagesFor(20);
+}
