@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -91,6 +92,78 @@ TEST(ThreadHandOverTest, PresetNameRestoredOnAHostThreadReachesTheMessageThread)
     EXPECT_TRUE(listener.onMessageThread);
     EXPECT_EQ(listener.last, "Second");
     barManager->presetName.removeListener(&listener);
+}
+
+namespace
+{
+// Tells, from the host's thread, when the value of "input" is reported again after a restore
+// (the first of the values reported), and holds that thread there until the message thread
+// has had its turn.
+struct ReportHold final : juce::AudioProcessorParameter::Listener
+{
+    void parameterValueChanged(int, float) override
+    {
+        if (juce::MessageManager::getInstance()->isThisTheMessageThread())
+            return;
+        reached = true;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!released && std::chrono::steady_clock::now() < end)
+            std::this_thread::yield();
+    }
+    void parameterGestureChanged(int, bool) override {}
+
+    std::atomic<bool> reached{false}, released{false};
+};
+
+// Counts the values a parameter is told on threads other than the message thread.
+struct HostThreadReports final : juce::AudioProcessorParameter::Listener
+{
+    void parameterValueChanged(int, float) override
+    {
+        if (!juce::MessageManager::getInstance()->isThisTheMessageThread())
+            ++count;
+    }
+    void parameterGestureChanged(int, bool) override {}
+
+    std::atomic<int> count{0};
+};
+} // namespace
+
+// After a restore every parameter with a stored value reports it again. The restored tree is
+// the live state by then, into which the message thread stores each value that changes, also
+// of a parameter whose element the state had without a value. Here it does so while the host's
+// thread reports: what counts as stored must not change under the report (nor be read from a
+// tree the message thread writes to).
+TEST(ThreadHandOverTest, ValuesReportedAfterARestoreAreThoseStored)
+{
+    PluginProcessor processor;
+    auto& input = *processor.valueTreeState->getParameter("input");
+    auto& preamp = *processor.valueTreeState->getParameter("preamp1");
+
+    // "input" keeps its value, so that it is told only by the report; "preamp1" has an element
+    // without a value and keeps its default, so its element stays without one.
+    const auto state =
+        blobOf("<Parameters presetName=\"A\"><PARAM id=\"input\" value=\"" +
+               juce::String(input.convertFrom0to1(input.getValue())) +
+               "\"/><PARAM id=\"preamp1\"/><PARAM id=\"drive1\" value=\"0.25\"/></Parameters>");
+    ReportHold hold;
+    HostThreadReports preampReports;
+    input.addListener(&hold);
+    preamp.addListener(&preampReports);
+    std::thread host([&]
+                     { processor.setStateInformation(state.getData(), static_cast<int>(state.getSize())); });
+    ASSERT_TRUE(dispatchMessagesUntil([&] { return hold.reached.load(); }));
+    // The user turns the knob meanwhile: the parameter tree stores its value into the element.
+    preamp.setValueNotifyingHost(0.9f);
+    processor.valueTreeState->copyState();
+    hold.released = true;
+    host.join();
+    input.removeListener(&hold);
+    preamp.removeListener(&preampReports);
+
+    EXPECT_EQ(preampReports.count, 0);
+    EXPECT_FLOAT_EQ(preamp.getValue(), 0.9f);
+    EXPECT_FLOAT_EQ(processor.valueTreeState->getRawParameterValue("drive1")->load(), 0.25f);
 }
 
 namespace
