@@ -114,10 +114,10 @@ TEST_F(GainReadoutTest, AShownReadOutFollowsEveryChangeAndHidesAtTheGestureEnd)
         [this]
         {
             input.beginChangeGesture();
-            set(1.0f);
+            set(0.5f);
         });
     deliver();
-    EXPECT_EQ(label.getText(), "0.0 dB");
+    EXPECT_EQ(label.getText(), "-6.0 dB");
 
     onHostThread([this] { set(input.getNormalisableRange().end); });
     deliver();
@@ -173,6 +173,23 @@ TEST_F(GainReadoutTest, AnOpenGestureKeepsTheReadOutThroughAPause)
 
     onHostThread([this] { input.endChangeGesture(); });
     deliver();
+    EXPECT_FALSE(label.isVisible());
+}
+
+TEST_F(GainReadoutTest, AValueToldAgainIsNoChange)
+{
+    // As a restore or a preset load tells every parameter its value again.
+    onHostThread([this] { input.sendValueChangedMessageToListeners(input.getValue()); });
+    deliver();
+    EXPECT_FALSE(label.isVisible());
+    EXPECT_EQ(label.getText(), "");
+
+    set(0.5f);
+    ASSERT_TRUE(label.isVisible());
+    input.beginChangeGesture();
+    input.endChangeGesture();
+    ASSERT_FALSE(label.isVisible());
+    input.sendValueChangedMessageToListeners(input.getValue());
     EXPECT_FALSE(label.isVisible());
 }
 

@@ -1,7 +1,7 @@
 #include "GainReadout.h"
 
 GainReadout::GainReadout(juce::AudioProcessorParameter& parameterToShow, juce::Label& labelToDrive)
-    : parameter(parameterToShow), label(labelToDrive)
+    : parameter(parameterToShow), label(labelToDrive), lastValue(parameterToShow.getValue())
 {
     parameter.addListener(this);
     startTimer(pollMilliseconds);
@@ -27,8 +27,10 @@ template <typename Transform> void GainReadout::record(Transform transform)
         update();
 }
 
-void GainReadout::parameterValueChanged(int, float)
+void GainReadout::parameterValueChanged(int, float newValue)
 {
+    if (lastValue.exchange(newValue) == newValue)
+        return;
     record([](std::uint64_t word) { return (word + serialStep) | lastWasChangeBit; });
 }
 

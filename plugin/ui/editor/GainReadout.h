@@ -43,6 +43,9 @@ private:
     juce::AudioProcessorParameter& parameter;
     juce::Label& label;
     std::atomic<std::uint64_t> recorded{0};
+    // The value last heard of: a restore or a preset load tells every parameter its value
+    // again, which is no change to show.
+    std::atomic<float> lastValue;
 
     // Message thread only.
     std::uint64_t shownSerial = 0;
