@@ -1,5 +1,6 @@
 #include "QVFadingImageButton.h"
 
+#include "QVFocusless.h"
 #include "QVImageButtonImages.h"
 
 #include <cmath>
@@ -8,6 +9,7 @@ QVFadingImageButton::QVFadingImageButton(float normalAlpha, float overAlpha, flo
     : juce::ImageButton(juce::String()), fadeNormalAlpha(normalAlpha), fadeOverAlpha(overAlpha),
       fadeDownAlpha(downAlpha)
 {
+    makeFocusless(*this);
 }
 
 float QVFadingImageButton::targetAlpha() const

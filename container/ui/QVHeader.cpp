@@ -1,5 +1,6 @@
 #include "QVHeader.h"
 
+#include "QVFocusless.h"
 #include "QVFonts.h"
 #include "QVFrameColours.h"
 #include "QVImageButtonImages.h"
@@ -29,6 +30,7 @@ QVHeader::QVHeader(QVProcessor& processorToUse)
     addAndMakeVisible(*logo);
 
     updateNotificationButton = std::make_unique<juce::ImageButton>(juce::String());
+    makeFocusless(*updateNotificationButton);
     QVImageButtonImages::set(*updateNotificationButton, updateNotificationImage, 0.8f);
     addChildComponent(*updateNotificationButton);
 

@@ -1,5 +1,6 @@
 #include "QVModal.h"
 
+#include "QVFocusless.h"
 #include "QVFonts.h"
 #include "QVImageButtonImages.h"
 #include "QVImages.h"
@@ -59,6 +60,7 @@ QVModal::QVModal()
     const auto closeImage =
         QVImages::load(ContainerBinaryData::QVIconX_png, ContainerBinaryData::QVIconX_pngSize);
     closeButton = std::make_unique<juce::ImageButton>(juce::String());
+    makeFocusless(*closeButton);
     QVImageButtonImages::set(*closeButton, closeImage, 1.0f);
     closeButton->onClick = [this] { setVisible(false); };
     addAndMakeVisible(*closeButton);
@@ -159,6 +161,7 @@ void QVModal::initTextButton(std::unique_ptr<juce::TextButton>& button, const ju
                              QV_ButtonColour colour)
 {
     button = std::make_unique<juce::TextButton>();
+    makeFocusless(*button);
     button->setButtonText(text);
 
     struct Scheme
