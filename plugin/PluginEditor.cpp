@@ -160,9 +160,16 @@ PluginEditor::PluginEditor(PluginProcessor& p)
         showOstrineLight(bypassOstrine2, ostrineLight2);
         showUnitState(bypassOstrine2);
     };
-    linkSwitch.onStateChange = [this] { resetChannel2(); };
-
-    resetChannel2();
+    // Only the user's own click links the channels; the switch following "ampLink" from a
+    // preset or a restored state leaves both channels as they were stored.
+    linkSwitch.onClick = [this]
+    {
+        if (linkSwitch.isBeingEditedByUser())
+            resetChannel2();
+    };
+    for (auto* insert :
+         std::initializer_list<UnitInsert*>{&leftInsert1, &rightInsert1, &leftInsert2, &rightInsert2})
+        insert->onUnitChanged = [this] { resetChannel2(); };
 
     for (auto* label : {&inputValueLabel, &outputValueLabel})
     {
@@ -239,7 +246,15 @@ void PluginEditor::installLinkHooks(const UnitControls& unit)
 
 void PluginEditor::installSelectorZone(SelectorButton& zone, juce::Slider& selector, double value)
 {
-    zone.onClick = [&selector, value] { selector.setValue(value, juce::sendNotificationAsync); };
+    // The user's edit of the selector, as one gesture, delivered at once: linked, the other
+    // channel follows before anything else can run.
+    zone.onClick = [&selector, value]
+    {
+        if (selector.getValue() == value)
+            return;
+        const juce::Slider::ScopedDragNotification gesture(selector);
+        selector.setValue(value, juce::sendNotificationSync);
+    };
 }
 
 int PluginEditor::unitOfChannel(int channel) const
@@ -258,15 +273,20 @@ bool PluginEditor::isLinkAvailable() const
            !audioProcessor.isNonRealtime();
 }
 
-void PluginEditor::linkCopy(const juce::Slider& from, juce::Slider& to) const
+bool PluginEditor::linkCopies(bool userEdit) const
 {
-    if (linkParameterOn() && isLinkAvailable() && !linkSyncInProgress)
+    return userEdit && linkParameterOn() && isLinkAvailable() && !linkSyncInProgress;
+}
+
+void PluginEditor::linkCopy(const QVSliderWidget& from, juce::Slider& to) const
+{
+    if (linkCopies(from.isBeingEditedByUser()))
         to.setValue(from.getValue(), juce::sendNotification);
 }
 
-void PluginEditor::linkCopy(const juce::Button& from, juce::Button& to) const
+void PluginEditor::linkCopy(const QVButtonWidget& from, juce::Button& to) const
 {
-    if (linkParameterOn() && isLinkAvailable() && !linkSyncInProgress)
+    if (linkCopies(from.isBeingEditedByUser()))
         to.setToggleState(from.getToggleState(), juce::sendNotification);
 }
 
@@ -290,8 +310,6 @@ void PluginEditor::timerCallback()
     if (numInputs != cachedNumInputs || numOutputs != cachedNumOutputs || amp1 != cachedAmp1 ||
         amp2 != cachedAmp2)
         updateVisibility();
-
-    resetChannel2();
 
     cachedNumInputs = numInputs;
     cachedNumOutputs = numOutputs;

@@ -42,9 +42,12 @@
 #include <vector>
 
 // The rack: two channel strips, each showing the face of the unit it runs, between the
-// rack's gain knobs, switches and unit inserts. While linking applies it keeps the two
-// channels' settings of the common unit equal; under the gain knobs it shows the gain while
-// it changes.
+// rack's gain knobs, switches and unit inserts. While linking applies it copies the user's own
+// edits of a channel's control to the other channel, and channel 1's settings of the common unit
+// onto channel 2 when the user links them (the link switch, or a unit choice that makes both
+// channels run one unit). Automation, presets and restored states are never copied: the
+// processor keeps each channel's own values, window open or closed. Under the gain knobs it
+// shows the gain while it changes.
 class PluginEditor : public juce::AudioProcessorEditor, private juce::Timer
 {
 public:
@@ -66,6 +69,9 @@ public:
     // Copies channel 1's settings of the common unit onto channel 2, while linking applies.
     void resetChannel2();
 
+    // The 83 ms poll: follows the channel counts and the units.
+    void timerCallback() override;
+
 private:
     // The channel-1 and channel-2 controls of one setting.
     template <typename Control> struct ChannelPair
@@ -73,8 +79,8 @@ private:
         Control& channel1;
         Control& channel2;
     };
-    using KnobPair = ChannelPair<juce::Slider>;
-    using SwitchPair = ChannelPair<juce::Button>;
+    using KnobPair = ChannelPair<QVSliderWidget>;
+    using SwitchPair = ChannelPair<QVButtonWidget>;
 
     // One unit's controls in the order they are shown and copied: knobs, switches, then
     // the knobs copied last (the Ostrine tone selector).
@@ -88,14 +94,14 @@ private:
         void copyChannel1ToChannel2() const;
     };
 
-    void timerCallback() override;
     bool isLinkAvailable() const;
     bool linkParameterOn() const;
     int unitOfChannel(int channel) const;
 
     void installLinkHooks(const UnitControls& unit);
-    void linkCopy(const juce::Slider& from, juce::Slider& to) const;
-    void linkCopy(const juce::Button& from, juce::Button& to) const;
+    bool linkCopies(bool userEdit) const;
+    void linkCopy(const QVSliderWidget& from, juce::Slider& to) const;
+    void linkCopy(const QVButtonWidget& from, juce::Button& to) const;
     static void showUnitState(PictureSwitch& footswitch);
     static void showOstrineLight(const juce::Button& footswitch, juce::Component& light);
     void installSelectorZone(SelectorButton& zone, juce::Slider& selector, double value);

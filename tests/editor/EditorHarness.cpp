@@ -1,5 +1,7 @@
 #include "EditorHarness.h"
 
+#include "SyntheticMouseEvent.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -59,6 +61,31 @@ juce::Button& EditorHarness::button(std::string_view name) const
 juce::Label& EditorHarness::readout(std::string_view name) const
 {
     return dynamic_cast<juce::Label&>(child(name));
+}
+
+void EditorHarness::userDrag(std::string_view knobName, float pixels) const
+{
+    auto& control = knob(knobName);
+    const auto start = control.getLocalBounds().getCentre().toFloat();
+    const auto end = start + juce::Point<float>(0.0f, -pixels);
+    const juce::ModifierKeys leftButton{juce::ModifierKeys::leftButtonModifier};
+    control.mouseDown(syntheticMouseEvent(control, start, start, leftButton));
+    control.mouseDrag(syntheticMouseEvent(control, end, start, leftButton));
+    control.mouseUp(syntheticMouseEvent(control, end, start, leftButton));
+    dispatchPendingMessages();
+}
+
+void EditorHarness::userClick(std::string_view switchName) const
+{
+    // Delivered as a click from an accessibility client is: a message to the button.
+    button(switchName).triggerClick();
+    dispatchPendingMessages();
+}
+
+void EditorHarness::userChooseUnit(std::string_view insertName, int item) const
+{
+    dynamic_cast<UnitInsert&>(child(insertName)).choose(item);
+    dispatchPendingMessages();
 }
 
 void EditorHarness::set(const juce::String& id, float rawValue) const

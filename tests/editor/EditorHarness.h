@@ -52,6 +52,13 @@ public:
     juce::Button& button(std::string_view name) const;
     juce::Label& readout(std::string_view name) const;
 
+    // The user's own edits, as the mouse makes them: a knob dragged up by the given number of
+    // pixels (down when negative), a switch clicked, a unit chosen in an insert's menu
+    // ("insertL2", UnitInsert::krx1Item). Each returns once the messages it posted are delivered.
+    void userDrag(std::string_view knobName, float pixels) const;
+    void userClick(std::string_view switchName) const;
+    void userChooseUnit(std::string_view insertName, int item) const;
+
     // Sets a parameter to a value of its own range, as host automation does.
     void set(const juce::String& id, float rawValue) const;
     float raw(const juce::String& id) const;

@@ -1,9 +1,11 @@
 #include "EditorHarness.h"
+#include "QVAudioProcessorEditor.h"
 #include "ShownTexts.h"
 #include "SyntheticMouseEvent.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -226,24 +228,32 @@ void expectChannelsEqual(const EditorHarness& harness, const std::vector<std::st
         EXPECT_EQ(harness.raw(stem + "1") == harness.raw(stem + "2"), equal) << stem << ", " << trace;
 }
 
+// The 61 parameters' values.
+std::map<juce::String, float> allValues(const PluginProcessor& processor)
+{
+    std::map<juce::String, float> values;
+    for (auto* parameter : processor.getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*>(parameter))
+            values[ranged->getParameterID()] = ranged->convertFrom0to1(ranged->getValue());
+    return values;
+}
+
 const std::vector<std::string> krxApart{"drive", "preamp", "phase", "bypass"};
 const std::vector<std::string> ostrineApart{"presenceDrive", "sideSelector", "cleanAmp", "bypassOstrine"};
 } // namespace
 
-TEST(PluginEditorLinking, OpeningCopiesChannel1OfTheCommonUnitOntoChannel2)
+TEST(PluginEditorLinking, OpeningTheWindowChangesNoValue)
 {
     for (const auto unit : {0, 1})
     {
         EditorHarness harness;
         setChannelsApart(harness);
         harness.openWithUnits(static_cast<float>(unit), static_cast<float>(unit));
-        const auto& copied = unit == 0 ? krxApart : ostrineApart;
-        harness.waitUntil([&] { return channelsEqual(harness, copied); });
+        EditorHarness::tick();
 
         const auto trace = "unit " + std::to_string(unit);
-        expectChannelsEqual(harness, unit == 0 ? krxApart : ostrineApart, true, trace);
-        expectChannelsEqual(harness, unit == 0 ? ostrineApart : krxApart, false, trace);
-        EXPECT_FLOAT_EQ(harness.raw(unit == 0 ? "drive2" : "presenceDrive2"), unit == 0 ? 0.7f : 0.9f);
+        expectChannelsEqual(harness, krxApart, false, trace);
+        expectChannelsEqual(harness, ostrineApart, false, trace);
     }
 }
 
@@ -271,24 +281,25 @@ TEST(PluginEditorLinking, NeverOverwritesChannel2WhereLinkingDoesNotApply)
         EditorHarness::tick();
         expectChannelsEqual(harness, krxApart, false, c.name);
 
-        // Nor by moving a channel-1 control, nor (where the link is on) by the link switch
-        // turned off and on again by automation.
+        // Nor by the user moving channel-1 controls, nor (where the link is on) by the link
+        // switch turned off and on again by automation.
         if (c.link != 0.0f)
         {
             harness.set("ampLink", 0.0f);
             harness.set("ampLink", 1.0f);
         }
-        harness.knob("drive1").setValue(0.3, juce::sendNotificationSync);
-        harness.button("phase1").setToggleState(false, juce::sendNotification);
-        harness.button("phase1").setToggleState(true, juce::sendNotification);
+        harness.userDrag("drive1", 100.0f);
+        harness.userClick("phase1");
+        harness.userClick("phase1");
         EditorHarness::tick();
+        EXPECT_NE(harness.raw("drive1"), 0.7f) << c.name;
         EXPECT_FLOAT_EQ(harness.raw("drive2"), 0.1f) << c.name;
         EXPECT_FLOAT_EQ(harness.raw("phase1"), 1.0f) << c.name;
         EXPECT_FLOAT_EQ(harness.raw("phase2"), 0.0f) << c.name;
     }
 }
 
-TEST(PluginEditorLinking, ACopyReachesTheOtherChannelOnceWithoutPingPong)
+TEST(PluginEditorLinking, AUsersEditReachesTheOtherChannelOnceWithoutPingPong)
 {
     EditorHarness harness;
     harness.openWithUnits(0.0f, 0.0f);
@@ -307,16 +318,9 @@ TEST(PluginEditorLinking, ACopyReachesTheOtherChannelOnceWithoutPingPong)
     {
         WriteCounter counter(*harness.processor, {c.moved, c.partner});
         if (c.knob)
-            harness.knob(c.moved).setValue(harness.knob(c.moved).getValue() + 0.25,
-                                           juce::sendNotificationSync);
+            harness.userDrag(c.moved, 150.0f);
         else
-            harness.button(c.moved).setToggleState(!harness.button(c.moved).getToggleState(),
-                                                   juce::sendNotification);
-        // A switch's partner follows before the call returns; a knob's from the message loop.
-        if (!c.knob)
-        {
-            EXPECT_EQ(harness.raw(c.partner), harness.raw(c.moved)) << c.moved;
-        }
+            harness.userClick(c.moved);
         harness.waitUntil([&] { return harness.raw(c.partner) == harness.raw(c.moved); });
         // Long enough for a copy back and the editor's polls, were there any.
         EditorHarness::tick();
@@ -327,7 +331,29 @@ TEST(PluginEditorLinking, ACopyReachesTheOtherChannelOnceWithoutPingPong)
     }
 }
 
-TEST(PluginEditorLinking, TheLinkSwitchAndAUnitChangeBringChannel2Along)
+TEST(PluginEditorLinking, AutomationOfOneChannelStaysOnItsChannel)
+{
+    EditorHarness harness;
+    harness.openWithUnits(1.0f, 1.0f);
+    EditorHarness::tick();
+    const auto before = allValues(*harness.processor);
+
+    std::thread(
+        [&]
+        {
+            harness.set("presenceDrive1", 0.3f);
+            harness.set("cleanAmp2", 1.0f);
+        })
+        .join();
+    harness.set("sideSelector2", 2.0f);
+    EditorHarness::tick();
+    EXPECT_FLOAT_EQ(static_cast<float>(harness.knob("presenceDrive1").getValue()), 0.3f);
+    EXPECT_FLOAT_EQ(harness.raw("presenceDrive2"), before.at("presenceDrive2"));
+    EXPECT_FLOAT_EQ(harness.raw("cleanAmp1"), before.at("cleanAmp1"));
+    EXPECT_FLOAT_EQ(harness.raw("sideSelector1"), before.at("sideSelector1"));
+}
+
+TEST(PluginEditorLinking, TheUserLinkingTheChannelsBringsChannel2Along)
 {
     EditorHarness harness;
     setChannelsApart(harness);
@@ -337,25 +363,38 @@ TEST(PluginEditorLinking, TheLinkSwitchAndAUnitChangeBringChannel2Along)
     expectChannelsEqual(harness, krxApart, false, "link off, different units");
 
     // Turning the link on with different units copies nothing.
-    harness.button("ampLink").setToggleState(true, juce::sendNotification);
+    harness.userClick("ampLink");
     EditorHarness::tick();
     EXPECT_FLOAT_EQ(harness.raw("ampLink"), 1.0f);
     expectChannelsEqual(harness, krxApart, false, "different units");
 
-    // Channel 2 switched to channel 1's unit: channel 1's settings win at the next poll.
+    // Automation that brings the units together copies nothing either...
     harness.set("amp2", 0.0f);
+    EditorHarness::tick();
+    expectChannelsEqual(harness, krxApart, false, "units joined by automation");
+
+    // ...but the user choosing channel 1's unit for channel 2 does: channel 1's settings win.
+    harness.set("amp2", 1.0f);
+    harness.userChooseUnit("insertL2", UnitInsert::krx1Item);
     harness.waitUntil([&] { return channelsEqual(harness, krxApart); });
     expectChannelsEqual(harness, krxApart, true, "same units");
     expectChannelsEqual(harness, ostrineApart, false, "same units");
 
-    // Linked and on one unit: the link switch turned off and on copies channel 1 again.
-    harness.button("ampLink").setToggleState(false, juce::sendNotification);
+    // Linked and on one unit: the user turning the link off and on copies channel 1 again.
+    harness.userClick("ampLink");
     harness.set("drive2", 0.05f);
     EditorHarness::tick();
     EXPECT_FLOAT_EQ(harness.raw("drive2"), 0.05f);
-    harness.button("ampLink").setToggleState(true, juce::sendNotification);
+    harness.userClick("ampLink");
     harness.waitUntil([&] { return harness.raw("drive2") == 0.7f; });
     EXPECT_FLOAT_EQ(harness.raw("drive2"), 0.7f);
+
+    // The link switch following automation copies nothing.
+    harness.set("drive2", 0.05f);
+    harness.set("ampLink", 0.0f);
+    harness.set("ampLink", 1.0f);
+    EditorHarness::tick();
+    EXPECT_FLOAT_EQ(harness.raw("drive2"), 0.05f);
 }
 
 TEST(PluginEditorLinking, AnOfflineRenderStopsTheCopying)
@@ -363,17 +402,169 @@ TEST(PluginEditorLinking, AnOfflineRenderStopsTheCopying)
     EditorHarness harness;
     harness.openWithUnits(0.0f, 0.0f);
     harness.processor->setNonRealtime(true);
-    harness.knob("drive1").setValue(0.6, juce::sendNotificationSync);
-    harness.button("phase1").setToggleState(true, juce::sendNotification);
+    harness.userDrag("drive1", 200.0f);
+    harness.userClick("phase1");
     EditorHarness::tick();
-    EXPECT_FLOAT_EQ(harness.raw("drive1"), 0.6f);
+    EXPECT_GT(harness.raw("drive1"), 0.0f);
     EXPECT_FLOAT_EQ(harness.raw("drive2"), 0.0f);
+    EXPECT_FLOAT_EQ(harness.raw("phase1"), 1.0f);
     EXPECT_FLOAT_EQ(harness.raw("phase2"), 0.0f);
 
+    // Its end copies nothing of its own; the next edit is linked again.
     harness.processor->setNonRealtime(false);
-    harness.waitUntil([&] { return harness.raw("drive2") == 0.6f && harness.raw("phase2") == 1.0f; });
-    EXPECT_FLOAT_EQ(harness.raw("drive2"), 0.6f);
+    EditorHarness::tick();
+    EXPECT_FLOAT_EQ(harness.raw("drive2"), 0.0f);
+    harness.userClick("phase1");
+    harness.userClick("phase1");
     EXPECT_FLOAT_EQ(harness.raw("phase2"), 1.0f);
+}
+
+namespace
+{
+std::vector<std::string> differences(const std::map<juce::String, float>& open,
+                                     const std::map<juce::String, float>& closed)
+{
+    std::vector<std::string> found;
+    for (const auto& [id, value] : closed)
+        if (open.at(id) != value)
+            found.push_back(id.toStdString() + " " + std::to_string(open.at(id)) +
+                            " (closed: " + std::to_string(value) + ")");
+    return found;
+}
+
+// A preset file with a few values: the two channels of both units apart, linked.
+juce::File writePreset(const juce::File& folder, const juce::String& name,
+                       const std::vector<std::pair<const char*, float>>& values)
+{
+    juce::XmlElement root("Parameters");
+    root.setAttribute("presetName", name);
+    for (const auto& [id, value] : values)
+    {
+        auto* param = root.createNewChildElement("PARAM");
+        param->setAttribute("id", id);
+        param->setAttribute("value", value);
+    }
+    const auto file = folder.getChildFile(name + ".preset");
+    root.writeTo(file);
+    return file;
+}
+
+juce::MemoryBlock stateOf(const std::vector<std::pair<const char*, float>>& values)
+{
+    juce::XmlElement root("Parameters");
+    root.setAttribute("presetName", "Restored");
+    for (const auto& [id, value] : values)
+    {
+        auto* param = root.createNewChildElement("PARAM");
+        param->setAttribute("id", id);
+        param->setAttribute("value", value);
+    }
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary(root, block);
+    return block;
+}
+
+const std::vector<std::pair<const char*, float>> linkedKrxApart{
+    {"ampLink", 1.0f}, {"amp1", 0.0f},   {"amp2", 0.0f},   {"drive1", 0.2f},
+    {"drive2", 0.8f},  {"phase1", 1.0f}, {"phase2", 0.0f}, {"input", 0.5f}};
+const std::vector<std::pair<const char*, float>> linkedOstrineApart{
+    {"ampLink", 1.0f},        {"amp1", 1.0f},          {"amp2", 1.0f},          {"presenceDrive1", 0.2f},
+    {"presenceDrive2", 0.8f}, {"sideSelector1", 0.0f}, {"sideSelector2", 2.0f}, {"cleanAmp1", 1.0f}};
+
+// Runs the same loads with the window closed and open, and compares the values after each.
+class OpenOrClosed
+{
+public:
+    OpenOrClosed()
+    {
+        open.open();
+        settle();
+    }
+
+    // Runs one load on both processors; the open one's editor then takes every message and
+    // polls, and nothing may differ.
+    void load(const std::string& name, const std::function<void(PluginProcessor&)>& loading)
+    {
+        loading(*closed.processor);
+        loading(*open.processor);
+        settle();
+        EXPECT_EQ(differences(allValues(*open.processor), allValues(*closed.processor)),
+                  std::vector<std::string>{})
+            << name;
+    }
+
+    EditorHarness closed;
+    EditorHarness open;
+
+private:
+    void settle() const
+    {
+        dispatchPendingMessages();
+        open.editor->timerCallback();
+        dispatchPendingMessages();
+    }
+};
+} // namespace
+
+TEST(PluginEditorLinking, LoadsGiveTheSameValuesWithTheWindowOpenAsClosed)
+{
+    OpenOrClosed both;
+    const auto folder = juce::File::createTempFile("presets");
+    ASSERT_TRUE(folder.createDirectory());
+
+    for (int index = 0; index < both.closed.processor->presetManager->factoryPresets.size(); ++index)
+        both.load("factory preset " + std::to_string(index),
+                  [&](PluginProcessor& processor) { processor.presetManager->loadFactoryPreset(index); });
+
+    for (const auto* values : {&linkedKrxApart, &linkedOstrineApart})
+    {
+        const auto preset = writePreset(folder, "Apart", *values);
+        both.load("linked user preset",
+                  [&](PluginProcessor& processor) { processor.presetManager->loadPreset(preset); });
+
+        const auto state = stateOf(*values);
+        both.load("host state on the message thread", [&](PluginProcessor& processor)
+                  { processor.setStateInformation(state.getData(), static_cast<int>(state.getSize())); });
+        both.load(
+            "host state on a host thread",
+            [&](PluginProcessor& processor)
+            {
+                std::thread(
+                    [&]
+                    { processor.setStateInformation(state.getData(), static_cast<int>(state.getSize())); })
+                    .join();
+            });
+    }
+
+    // Two partial presets in a row.
+    const auto first =
+        writePreset(folder, "First",
+                    {{"ampLink", 1.0f}, {"amp1", 0.0f}, {"amp2", 0.0f}, {"drive1", 0.3f}, {"drive2", 0.6f}});
+    const auto second =
+        writePreset(folder, "Second", {{"preamp1", 0.4f}, {"preamp2", -0.4f}, {"drive2", 0.9f}});
+    both.load("first partial preset",
+              [&](PluginProcessor& processor) { processor.presetManager->loadPreset(first); });
+    both.load("second partial preset",
+              [&](PluginProcessor& processor) { processor.presetManager->loadPreset(second); });
+
+    folder.deleteRecursively();
+}
+
+TEST(PluginEditorLinking, AZoneClickTakesWhenThePollComesBeforeTheMessageLoop)
+{
+    EditorHarness harness;
+    harness.openWithUnits(1.0f, 1.0f);
+    EditorHarness::tick();
+
+    for (const auto& [zone, value] : std::vector<std::pair<const char*, float>>{
+             {"bass2", 0.0f}, {"lead2", 2.0f}, {"normal1", 1.0f}, {"bass1", 0.0f}})
+    {
+        harness.button(zone).onClick();
+        harness.editor->timerCallback();
+        dispatchPendingMessages();
+        EXPECT_FLOAT_EQ(harness.raw("sideSelector1"), value) << zone;
+        EXPECT_FLOAT_EQ(harness.raw("sideSelector2"), value) << zone;
+    }
 }
 
 TEST(PluginEditorReadouts, ShowTheGainWhileItChangesOnAHostThreadAndHideAtTheGestureEnd)
@@ -500,4 +691,33 @@ TEST(PluginEditorZones, TheToneSelectorNeverTakesTheMouse)
             }
         }
     }
+}
+
+namespace
+{
+std::vector<std::string> focusTakers(const juce::Component& component)
+{
+    std::vector<std::string> found;
+    if (component.getWantsKeyboardFocus())
+        found.push_back(typeid(component).name() + (": " + component.getHelpText().toStdString()));
+    for (const auto* child : component.getChildren())
+    {
+        const auto below = focusTakers(*child);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+} // namespace
+
+// A plug-in's keys belong to its host: nothing in the window, the frame's buttons and panels
+// included, takes the keyboard focus when clicked (Return would toggle the switch clicked last).
+TEST(PluginEditorKeys, NothingInTheWindowTakesTheKeyboardFocus)
+{
+    PluginProcessor processor;
+    std::unique_ptr<juce::AudioProcessorEditor> window(processor.createEditor());
+    auto& frame = dynamic_cast<QVAudioProcessorEditor&>(*window).getFrame();
+    frame.showMenu();
+    frame.showAbout();
+    frame.showUpdateNotice();
+    EXPECT_EQ(focusTakers(*window), std::vector<std::string>{});
 }

@@ -11,6 +11,18 @@ class QVButtonWidget : public QVHoverHelp<juce::ToggleButton>
 public:
     explicit QVButtonWidget(juce::ActionListener& listener);
 
+    // True while the user's own click (the mouse, or a press through accessibility) is handled;
+    // false while the switch follows its parameter (automation, a preset, a restored state).
+    bool isBeingEditedByUser() const { return userClick; }
+
+protected:
+    void mouseUp(const juce::MouseEvent& event) override;
+    void handleCommandMessage(int commandId) override;
+
 private:
+    template <typename Handling> void asUserClick(Handling&& handling);
+
+    bool userClick = false;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(QVButtonWidget)
 };

@@ -11,3 +11,14 @@ QVSliderWidget::QVSliderWidget(juce::AudioProcessorValueTreeState&, juce::Action
     setMouseDragSensitivity(dragPixelsForFullRange);
     setSliderSnapsToMousePosition(false);
 }
+
+// A double-click arrives inside the press's own drag notification, so the two nest.
+void QVSliderWidget::startedDragging()
+{
+    ++userGestures;
+}
+
+void QVSliderWidget::stoppedDragging()
+{
+    --userGestures;
+}

@@ -17,6 +17,16 @@ public:
     QVSliderWidget(juce::AudioProcessorValueTreeState& tree, juce::ActionListener& listener,
                    juce::Slider::SliderStyle style, juce::Slider::TextEntryBoxPosition textBoxPosition);
 
+    // True while the user's own gesture moves the knob (a drag, the wheel, a double- or Alt-click,
+    // or a click elsewhere that sets it inside a ScopedDragNotification); false while the knob
+    // follows its parameter (automation, a preset, a restored state).
+    bool isBeingEditedByUser() const { return userGestures > 0; }
+
+    void startedDragging() override;
+    void stoppedDragging() override;
+
 private:
+    int userGestures = 0;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(QVSliderWidget)
 };

@@ -67,6 +67,15 @@ void UnitInsert::applyMenuResult(juce::AudioProcessorParameter& parameter, int i
         parameter.setValueNotifyingHost(1.0f);
 }
 
+void UnitInsert::choose(int itemId)
+{
+    auto& parameter = unitParameter();
+    const auto before = parameter.getValue();
+    applyMenuResult(parameter, itemId);
+    if (parameter.getValue() != before && onUnitChanged)
+        onUnitChanged();
+}
+
 void UnitInsert::mouseUp(const juce::MouseEvent&)
 {
     menuShowing = true;
@@ -78,8 +87,12 @@ void UnitInsert::mouseUp(const juce::MouseEvent&)
             .withDeletionCheck(*this),
         [insert = juce::Component::SafePointer<UnitInsert>(this), &parameter = unitParameter()](int result)
         {
-            if (insert != nullptr)
-                insert->menuShowing = false;
-            applyMenuResult(parameter, result);
+            if (insert == nullptr)
+            {
+                applyMenuResult(parameter, result);
+                return;
+            }
+            insert->menuShowing = false;
+            insert->choose(result);
         });
 }

@@ -6,6 +6,8 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <functional>
+
 class PluginProcessor;
 
 // A plate at one end of a channel strip. Releasing a mouse button on it opens the unit menu,
@@ -35,6 +37,13 @@ public:
     // A menu's result: the KRX-1 item writes 0, the Ostrine item 1, with host notification and
     // without a gesture, even when that unit is already selected; a dismissed menu (0) nothing.
     static void applyMenuResult(juce::AudioProcessorParameter& unitParameter, int itemId);
+
+    // What choosing a menu item does: applies it to the unit parameter, then calls
+    // onUnitChanged if the unit changed.
+    void choose(int itemId);
+
+    // Called on the message thread after the user's choice in the menu changed the unit.
+    std::function<void()> onUnitChanged;
 
 protected:
     // channel is 1 or 2; tickInset sets the size of the menu's tick dot.
