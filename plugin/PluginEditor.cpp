@@ -370,7 +370,7 @@ void PluginEditor::updateVisibility()
 void PluginEditor::resetChannel2()
 {
     // Linking applies only to a stereo output running one unit on both channels, and never
-    // while the host renders offline: opening the editor then must not overwrite channel 2.
+    // while the host renders offline.
     if (!linkSwitch.getToggleState() || !isLinkAvailable())
         return;
 
