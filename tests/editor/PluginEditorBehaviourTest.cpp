@@ -600,6 +600,28 @@ TEST(PluginEditorReadouts, ShowTheGainWhileItChangesOnAHostThreadAndHideAtTheGes
     EXPECT_TRUE(harness.waitUntil([&] { return !outputReadout.isVisible(); }));
 }
 
+TEST(PluginEditorReadouts, LoadsAndRestoresThatLeaveTheGainsShowNothing)
+{
+    EditorHarness harness;
+    harness.open();
+    auto& processor = *harness.processor;
+    processor.presetManager->loadFactoryPreset(0);
+    EditorHarness::tick();
+
+    const ShownTexts input(harness.readout("inputReadout"));
+    const ShownTexts output(harness.readout("outputReadout"));
+    // The same preset again (as the arrows step back and forth), and the state saved and
+    // restored on a host's thread: every value is told again, none changes.
+    processor.presetManager->loadFactoryPreset(0);
+    juce::MemoryBlock saved;
+    processor.getStateInformation(saved);
+    std::thread([&] { processor.setStateInformation(saved.getData(), static_cast<int>(saved.getSize())); })
+        .join();
+    EditorHarness::tick();
+    EXPECT_EQ(input.texts, juce::StringArray());
+    EXPECT_EQ(output.texts, juce::StringArray());
+}
+
 TEST(PluginEditorReadouts, DraggingRackInShowsItsReadOutUntilTheRelease)
 {
     EditorHarness harness;
