@@ -618,8 +618,8 @@ TEST(PluginEditorReadouts, LoadsAndRestoresThatLeaveTheGainsShowNothing)
     std::thread([&] { processor.setStateInformation(saved.getData(), static_cast<int>(saved.getSize())); })
         .join();
     EditorHarness::tick();
-    EXPECT_EQ(input.texts, juce::StringArray());
-    EXPECT_EQ(output.texts, juce::StringArray());
+    EXPECT_TRUE(input.texts.isEmpty()) << input.texts.joinIntoString(", ");
+    EXPECT_TRUE(output.texts.isEmpty()) << output.texts.joinIntoString(", ");
 }
 
 TEST(PluginEditorReadouts, DraggingRackInShowsItsReadOutUntilTheRelease)
