@@ -600,6 +600,27 @@ TEST(PluginEditorReadouts, ShowTheGainWhileItChangesOnAHostThreadAndHideAtTheGes
     EXPECT_TRUE(harness.waitUntil([&] { return !outputReadout.isVisible(); }));
 }
 
+// The read-outs keep no timer of their own: the editor's poll brings them what the host's
+// threads changed, both gains at one poll.
+TEST(PluginEditorReadouts, TheEditorsPollBringsTheHostsChangesToBothReadOuts)
+{
+    EditorHarness harness;
+    harness.open();
+    std::thread(
+        [&]
+        {
+            harness.set("input", 0.5f);
+            harness.set("output", 2.0f);
+        })
+        .join();
+
+    harness.editor->timerCallback();
+    EXPECT_TRUE(harness.readout("inputReadout").isVisible());
+    EXPECT_EQ(harness.readout("inputReadout").getText(), "-6.0 dB");
+    EXPECT_TRUE(harness.readout("outputReadout").isVisible());
+    EXPECT_EQ(harness.readout("outputReadout").getText(), "6.0 dB");
+}
+
 TEST(PluginEditorReadouts, DraggingRackInShowsItsReadOutUntilTheRelease)
 {
     EditorHarness harness;
