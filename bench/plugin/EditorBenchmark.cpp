@@ -1,5 +1,5 @@
-// Opening the whole editor (frame and rack) as a host does, headless: the editor and its
-// controls built, laid out and painted once.
+// The whole editor (frame and rack) as a host uses it, headless: built, laid out and painted
+// once; resized step by step; left open with nothing happening.
 #include "IdleMessageLoop.h"
 #include "PluginProcessor.h"
 
