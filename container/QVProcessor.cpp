@@ -64,9 +64,9 @@ void QVProcessor::prepareToPlay(double sampleRate, int maximumBlockSize)
     doubleBypassDelay.prepare(spec);
     preparedBypassChannels = getTotalNumOutputChannels();
 
-    const auto delay = static_cast<float>(juce::jlimit(0, maximumBypassDelay, getLatencySamples()));
-    floatBypassDelay.setDelay(delay);
-    doubleBypassDelay.setDelay(delay);
+    bypassDelaySamples = juce::jlimit(0, maximumBypassDelay, getLatencySamples());
+    floatBypassDelay.setDelay(static_cast<float>(bypassDelaySamples));
+    doubleBypassDelay.setDelay(static_cast<float>(bypassDelaySamples));
     firstBlockAfterPreparation = true;
 }
 
@@ -110,7 +110,7 @@ void QVProcessor::processBlock(juce::AudioBuffer<double>& buffer, juce::MidiBuff
 }
 
 template <typename Sample, typename DelayLine>
-void QVProcessor::delayDrySignal(juce::AudioBuffer<Sample>& buffer, DelayLine& delayLine,
+void QVProcessor::delayDrySignal(juce::AudioBuffer<Sample>& buffer, DelayLine& delayLine, int delay,
                                  int preparedChannels, int inputChannels, int outputChannels)
 {
     if (buffer.getNumChannels() == 0 || buffer.getNumSamples() == 0)
@@ -121,6 +121,11 @@ void QVProcessor::delayDrySignal(juce::AudioBuffer<Sample>& buffer, DelayLine& d
         for (auto channel = inputChannels; channel < juce::jmin(outputChannels, buffer.getNumChannels());
              ++channel)
             buffer.copyFrom(channel, 0, buffer, 0, 0, buffer.getNumSamples());
+
+    // With no latency to match, the block already is the dry signal: pushing every sample
+    // through the line and back cost about half as much as processing the block.
+    if (delay == 0)
+        return;
 
     // Channels the line was not prepared for (no preparation yet) pass unchanged, as they
     // would with the latency of 0 that the line would then have.
@@ -138,14 +143,14 @@ void QVProcessor::delayDrySignal(juce::AudioBuffer<Sample>& buffer, DelayLine& d
 
 void QVProcessor::processBlockBypassed(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    delayDrySignal(buffer, floatBypassDelay, preparedBypassChannels, getTotalNumInputChannels(),
-                   getTotalNumOutputChannels());
+    delayDrySignal(buffer, floatBypassDelay, bypassDelaySamples, preparedBypassChannels,
+                   getTotalNumInputChannels(), getTotalNumOutputChannels());
 }
 
 void QVProcessor::processBlockBypassed(juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
 {
-    delayDrySignal(buffer, doubleBypassDelay, preparedBypassChannels, getTotalNumInputChannels(),
-                   getTotalNumOutputChannels());
+    delayDrySignal(buffer, doubleBypassDelay, bypassDelaySamples, preparedBypassChannels,
+                   getTotalNumInputChannels(), getTotalNumOutputChannels());
 }
 
 double QVProcessor::getTailLengthSeconds() const

@@ -92,11 +92,13 @@ protected:
 private:
     template <typename Sample> void runBlockPreSteps(juce::AudioBuffer<Sample>& buffer);
     template <typename Sample, typename DelayLine>
-    static void delayDrySignal(juce::AudioBuffer<Sample>& buffer, DelayLine& delayLine, int preparedChannels,
-                               int inputChannels, int outputChannels);
+    static void delayDrySignal(juce::AudioBuffer<Sample>& buffer, DelayLine& delayLine, int delay,
+                               int preparedChannels, int inputChannels, int outputChannels);
 
     juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::None> floatBypassDelay;
     juce::dsp::DelayLine<double, juce::dsp::DelayLineInterpolationTypes::None> doubleBypassDelay;
+    // The latency the dry path matches, in samples, as the last preparation found it.
+    int bypassDelaySamples = 0;
     int preparedBypassChannels = 0;
     bool wasPlaying = false;
     bool firstBlockAfterPreparation = false;

@@ -315,6 +315,10 @@ void PluginEditor::timerCallback()
     cachedNumOutputs = numOutputs;
     cachedAmp1 = amp1;
     cachedAmp2 = amp2;
+
+    // What the host's threads did to the gains; the read-outs keep no timer of their own.
+    inputReadout.update();
+    outputReadout.update();
 }
 
 void PluginEditor::updateVisibility()

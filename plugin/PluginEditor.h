@@ -69,7 +69,8 @@ public:
     // Copies channel 1's settings of the common unit onto channel 2, while linking applies.
     void resetChannel2();
 
-    // The 83 ms poll: follows the channel counts and the units.
+    // The 83 ms poll: follows the channel counts and the units, and brings the gain read-outs
+    // what the host's threads changed.
     void timerCallback() override;
 
 private:

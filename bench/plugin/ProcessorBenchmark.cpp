@@ -149,6 +149,36 @@ void shareOutsideTheUnits(benchmark::State& state)
     state.counters["share_outside_units_pct"] = 100.0 * (whole - units) / whole;
 }
 
+// A bypassed block against a processed one with the default settings, measured side by side
+// so that both see the same machine: the share should stay well under a fifth.
+void bypassedShareOfDefault(benchmark::State& state)
+{
+    const auto blockSize = static_cast<int>(state.range(0));
+    PreparedRack processed(ostrineBoth, blockSize);
+    PreparedRack bypassedRack(bypassed, blockSize);
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration processedTime{};
+    Clock::duration bypassedTime{};
+    for (auto _ : state)
+    {
+        const auto start = Clock::now();
+        processed.processBlock();
+        const auto afterProcessed = Clock::now();
+        bypassedRack.processBlock();
+        const auto afterBypassed = Clock::now();
+        benchmark::DoNotOptimize(processed.buffer.getReadPointer(0));
+        benchmark::DoNotOptimize(bypassedRack.buffer.getReadPointer(0));
+        processedTime += afterProcessed - start;
+        bypassedTime += afterBypassed - afterProcessed;
+    }
+    const auto perBlock = [&](Clock::duration time)
+    { return std::chrono::duration<double>(time).count() * 1e9 / static_cast<double>(state.iterations()); };
+    state.counters["default_ns_per_block"] = perBlock(processedTime);
+    state.counters["bypassed_ns_per_block"] = perBlock(bypassedTime);
+    state.counters["bypassed_share_pct"] = 100.0 * perBlock(bypassedTime) / perBlock(processedTime);
+}
+
 // The pass that reads non-finite input samples as silence, alone, over a stereo block of music.
 void nonFiniteInputGuard(benchmark::State& state)
 {
@@ -176,6 +206,7 @@ BENCHMARK(wholeProcessor)
 BENCHMARK(shareOutsideTheUnits)
     ->ArgsProduct({{ostrineBoth, krx1Both}, {32, 512}})
     ->ArgNames({"setting", "block"});
+BENCHMARK(bypassedShareOfDefault)->Arg(32)->Arg(512)->Arg(4096)->ArgName("block");
 BENCHMARK(nonFiniteInputGuard)->Arg(32)->Arg(64)->Arg(512)->Arg(4096)->ArgName("block");
 
 int main(int argc, char** argv)

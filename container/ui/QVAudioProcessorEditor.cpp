@@ -3,6 +3,7 @@
 #include "QVSettings.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -27,16 +28,26 @@ QVAudioProcessorEditor::QVAudioProcessorEditor(QVProcessor& processorToShow,
         limits->setSizeLimits(baseWidth / 5, baseHeight / 4, (2 * baseWidth) / 3, (2 * baseHeight) / 3);
     }
 
-    auto ratio = defaultSizeRatio;
-    if (auto* stored = QVSettings::reloaded(*settings))
-        ratio = usableRatio(stored->getDoubleValue(sizeRatioKey, defaultSizeRatio));
+    auto storedRatio = std::numeric_limits<double>::quiet_NaN();
+    if (auto* stored = QVSettings::reloaded(*settings);
+        stored != nullptr && stored->containsKey(sizeRatioKey))
+        storedRatio = stored->getDoubleValue(sizeRatioKey);
+    const auto openingRatio = usableRatio(std::isnan(storedRatio) ? defaultSizeRatio : storedRatio);
 
     setResizable(true, true);
-    setSize(static_cast<int>(baseWidth * ratio), static_cast<int>(baseHeight * ratio));
+    setSize(static_cast<int>(baseWidth * openingRatio), static_cast<int>(baseHeight * openingRatio));
+    // Opening at the stored ratio changes nothing to store; a stored ratio the window could
+    // not use, or none, is replaced at once by the one it opened at.
+    if (ratio == storedRatio)
+        stopTimer();
+    else
+        storeRatio();
 }
 
 QVAudioProcessorEditor::~QVAudioProcessorEditor()
 {
+    if (isTimerRunning())
+        storeRatio();
     QVSettings::saveIfNeeded(*settings);
     // A preset menu left open belongs to this window.
     juce::PopupMenu::dismissAllActiveMenus();
@@ -64,9 +75,22 @@ void QVAudioProcessorEditor::resized()
     if (getWidth() > 0 && baseWidth > 0)
     {
         // The scale follows the width alone.
-        const auto ratio = static_cast<float>(getWidth()) / static_cast<float>(baseWidth);
-        QVSettings::setAndSave(*settings, sizeRatioKey, static_cast<double>(ratio));
-        frame.setTransform(juce::AffineTransform::scale(ratio));
+        const auto scale = static_cast<float>(getWidth()) / static_cast<float>(baseWidth);
+        frame.setTransform(juce::AffineTransform::scale(scale));
+        ratio = static_cast<double>(scale);
+        // Each step of a drag starts the wait again.
+        startTimer(settleMilliseconds);
     }
     frame.setBounds(0, 0, baseWidth, baseHeight);
+}
+
+void QVAudioProcessorEditor::timerCallback()
+{
+    storeRatio();
+}
+
+void QVAudioProcessorEditor::storeRatio()
+{
+    stopTimer();
+    QVSettings::setAndSave(*settings, sizeRatioKey, ratio);
 }

@@ -10,11 +10,15 @@
 //
 // A plug-in's createEditor builds its own editor at its design size and hands it over:
 //     return new QVAudioProcessorEditor(*this, std::make_unique<PluginEditor>(*this));
-class QVAudioProcessorEditor : public juce::AudioProcessorEditor
+class QVAudioProcessorEditor : public juce::AudioProcessorEditor, private juce::Timer
 {
 public:
     static inline const juce::String sizeRatioKey{"sizeRatio"};
     static constexpr double defaultSizeRatio = 0.4;
+    // A new ratio is stored once the size has rested this long (or when the window closes):
+    // a corner drag resizes dozens of times, and each store rereads and rewrites the settings
+    // file on the message thread.
+    static constexpr int settleMilliseconds = 400;
 
     QVAudioProcessorEditor(QVProcessor& processor, std::unique_ptr<juce::AudioProcessorEditor> pluginEditor);
     ~QVAudioProcessorEditor() override;
@@ -31,6 +35,13 @@ public:
     const int baseHeight;
 
 private:
+    // The editor's own timer: made, run and stopped on the message thread with the window,
+    // never on a host thread that makes or destroys the processor.
+    void timerCallback() override;
+    void storeRatio();
+
     QVComponent frame;
     juce::ApplicationProperties* settings;
+    // The scale the window shows, to be stored.
+    double ratio = defaultSizeRatio;
 };

@@ -2,8 +2,9 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-// The frame's Inter typefaces, made once per process from the embedded font data: a font
-// asked for by family name would find only fonts installed on the machine.
+// The frame's Inter typefaces, made from the embedded font data at the first use and kept
+// until JUCE shuts down: a font asked for by family name would find only fonts installed on
+// the machine.
 class QVFonts
 {
 public:

@@ -82,8 +82,8 @@ TEST(EditorOpenClose, TwoHundredOpeningsWhileAutomationAndAudioRun)
         std::unique_ptr<juce::AudioProcessorEditor> editor(processor.createEditorIfNeeded());
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(processor.getActiveEditor(), editor.get());
-        // The attachments' updates; on every tenth opening also the editor's and the
-        // read-outs' polls, however late a busy machine runs them.
+        // The attachments' updates; on every tenth opening also the editor's poll, however
+        // late a busy machine runs it.
         if (opening % 10 == 0)
             ASSERT_TRUE(dispatchMessagesUntilTimerFires(PluginEditor::pollMilliseconds));
         else

@@ -28,10 +28,8 @@ public:
 
     void set(float rawValue) { input.setValueNotifyingHost(input.convertTo0to1(rawValue)); }
 
-    // The message thread's next look at what the host threads recorded, as the read-out's
-    // poll takes it, at once. No messages run meanwhile: the poll itself, run late by a busy
-    // machine, could otherwise show the label and hide it again after the idle time before
-    // the test looks.
+    // The message thread's next look at what the host threads recorded, as its owner's poll
+    // takes it.
     void deliver() { readout->update(); }
 
     PluginProcessor processor;
@@ -41,16 +39,22 @@ public:
 };
 } // namespace
 
-TEST_F(GainReadoutTest, AChangeOnAHostThreadShowsOnlyOnTheMessageThread)
+// The host's thread only records the change: it posts nothing, and the read-out keeps no
+// timer that would wake an idle window. Its owner's poll brings the change over.
+TEST_F(GainReadoutTest, AChangeOnAHostThreadShowsOnlyAtTheOwnersPoll)
 {
+    const ShownTexts shown(label);
     onHostThread([this] { set(0.5f); });
     EXPECT_FALSE(label.isVisible());
     EXPECT_EQ(label.getText(), "");
 
-    // The read-out's poll brings it over.
-    const ShownTexts shown(label);
-    EXPECT_TRUE(dispatchMessagesUntil([&] { return !shown.texts.isEmpty(); }));
+    // Any timer of the read-out, or anything posted, would have shown it by then.
+    ASSERT_TRUE(dispatchMessagesUntilTimerFires(100));
+    EXPECT_TRUE(shown.texts.isEmpty());
+
+    deliver();
     EXPECT_EQ(shown.texts, juce::StringArray("-6.0 dB"));
+    EXPECT_TRUE(label.isVisible());
 }
 
 TEST_F(GainReadoutTest, TheLatestOfChangesAndGestureEndsDecides)
@@ -148,8 +152,13 @@ TEST_F(GainReadoutTest, ChangesWithoutAGestureHideAfterAPause)
     deliver();
     ASSERT_TRUE(label.isVisible());
 
-    // The read-out's poll hides it.
-    EXPECT_TRUE(dispatchMessagesUntil([this] { return !label.isVisible(); }));
+    // Polled, it hides after the pause.
+    EXPECT_TRUE(dispatchMessagesUntil(
+        [this]
+        {
+            deliver();
+            return !label.isVisible();
+        }));
     EXPECT_GE(juce::Time::getMillisecondCounter() - shownAt,
               static_cast<juce::uint32>(GainReadout::idleMilliseconds));
     EXPECT_EQ(label.getText(), "");
@@ -164,10 +173,15 @@ TEST_F(GainReadoutTest, AnOpenGestureKeepsTheReadOutThroughAPause)
             set(0.5f);
         });
     deliver();
-    // Polls run meanwhile; the look after the pause is the test's own, so that one surely
-    // comes after the idle time.
-    dispatchMessagesFor(GainReadout::idleMilliseconds + 4 * GainReadout::pollMilliseconds);
-    deliver();
+    // Polled all along a pause longer than the idle time.
+    const auto pauseEnd =
+        juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(GainReadout::idleMilliseconds + 100);
+    EXPECT_TRUE(dispatchMessagesUntil(
+        [&]
+        {
+            deliver();
+            return juce::Time::getMillisecondCounter() >= pauseEnd;
+        }));
     EXPECT_TRUE(label.isVisible());
     EXPECT_EQ(label.getText(), "-6.0 dB");
 

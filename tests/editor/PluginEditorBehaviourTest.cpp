@@ -622,6 +622,27 @@ TEST(PluginEditorReadouts, LoadsAndRestoresThatLeaveTheGainsShowNothing)
     EXPECT_TRUE(output.texts.isEmpty()) << output.texts.joinIntoString(", ");
 }
 
+// The read-outs keep no timer of their own: the editor's poll brings them what the host's
+// threads changed, both gains at one poll.
+TEST(PluginEditorReadouts, TheEditorsPollBringsTheHostsChangesToBothReadOuts)
+{
+    EditorHarness harness;
+    harness.open();
+    std::thread(
+        [&]
+        {
+            harness.set("input", 0.5f);
+            harness.set("output", 2.0f);
+        })
+        .join();
+
+    harness.editor->timerCallback();
+    EXPECT_TRUE(harness.readout("inputReadout").isVisible());
+    EXPECT_EQ(harness.readout("inputReadout").getText(), "-6.0 dB");
+    EXPECT_TRUE(harness.readout("outputReadout").isVisible());
+    EXPECT_EQ(harness.readout("outputReadout").getText(), "6.0 dB");
+}
+
 TEST(PluginEditorReadouts, DraggingRackInShowsItsReadOutUntilTheRelease)
 {
     EditorHarness harness;

@@ -1,4 +1,5 @@
 #include "FrameFixture.h"
+#include "QVSettings.h"
 
 #include <cmath>
 #include <limits>
@@ -83,14 +84,15 @@ TEST_F(FrameTest, WindowIsBuiltAroundThePluginEditorAtItsAspectAndLimits)
     EXPECT_EQ(corner->getBounds(), juce::Rectangle<int>(840 - 18, 264 - 18, 18, 18));
 }
 
-// Only the width decides the scale; the single-precision ratio is what gets stored, and the
-// frame keeps laying itself out at the base size.
+// Only the width decides the scale; the single-precision ratio is what gets stored once the
+// size has settled, and the frame keeps laying itself out at the base size.
 TEST_F(FrameTest, ResizingStoresTheWidthRatioAndScalesTheFrame)
 {
     auto& window = openEditor();
     EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), static_cast<double>(0.4f));
 
     window.setSize(1400, 440);
+    ASSERT_TRUE(dispatchMessagesUntilTimerFires(QVAudioProcessorEditor::settleMilliseconds));
     EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), static_cast<double>(1400.0f / 2100.0f));
     EXPECT_EQ(window.getFrame().getBounds(), juce::Rectangle<int>(0, 0, 2100, 660));
     EXPECT_EQ(window.getFrame().getTransform(), juce::AffineTransform::scale(1400.0f / 2100.0f));
@@ -101,8 +103,56 @@ TEST_F(FrameTest, ResizingStoresTheWidthRatioAndScalesTheFrame)
 
     // A host that collapses the window leaves the last usable ratio stored.
     window.setSize(0, 0);
+    ASSERT_TRUE(dispatchMessagesUntilTimerFires(QVAudioProcessorEditor::settleMilliseconds));
     EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), 0.5);
     EXPECT_FALSE(window.getFrame().getTransform().isSingularity());
+}
+
+// A corner drag resizes the window dozens of times in a row; the settings file is read and
+// written once, when the size has settled, not at every step on the message thread.
+TEST_F(FrameTest, ADragStoresItsLastRatioOnceTheSizeSettles)
+{
+    auto& window = openEditor();
+    // Dated in the past, so that any write shows, however coarse the file system's clock.
+    const auto file = QVSettings::getFile(processor->appProperties);
+    const juce::Time longAgo(2001, 0, 1, 12, 0);
+    ASSERT_TRUE(file.setLastModificationTime(longAgo));
+
+    for (int width = 840; width <= 1260; width += 14)
+    {
+        window.setSize(width, width * 660 / 2100);
+        EXPECT_EQ(file.getLastModificationTime(), longAgo) << width;
+    }
+    EXPECT_EQ(window.getFrame().getTransform(), juce::AffineTransform::scale(1260.0f / 2100.0f));
+
+    ASSERT_TRUE(dispatchMessagesUntilTimerFires(QVAudioProcessorEditor::settleMilliseconds));
+    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), static_cast<double>(1260.0f / 2100.0f));
+
+    // Settled, the window has nothing more to write.
+    ASSERT_TRUE(file.setLastModificationTime(longAgo));
+    ASSERT_TRUE(dispatchMessagesUntilTimerFires(2 * QVAudioProcessorEditor::settleMilliseconds));
+    EXPECT_EQ(file.getLastModificationTime(), longAgo);
+}
+
+// The window's own size at opening is no change to store; a ratio it could not use is
+// replaced at once. A size not settled yet when the window closes is stored as it closes.
+TEST_F(FrameTest, OpeningStoresOnlyARatioItCouldNotUseAndClosingStoresWhatIsPending)
+{
+    setSetting(sizeRatio, static_cast<double>(1260.0f / 2100.0f));
+    // Dated in the past, so that any write shows, however coarse the file system's clock.
+    const auto file = QVSettings::getFile(processor->appProperties);
+    const juce::Time longAgo(2001, 0, 1, 12, 0);
+    ASSERT_TRUE(file.setLastModificationTime(longAgo));
+    openEditor();
+    EXPECT_EQ(file.getLastModificationTime(), longAgo);
+
+    editor->setSize(630, 198);
+    closeEditor();
+    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), static_cast<double>(630.0f / 2100.0f));
+
+    setSetting(sizeRatio, 9.0);
+    openEditor();
+    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), static_cast<double>(1400.0f / 2100.0f));
 }
 
 TEST_F(FrameTest, AReopenedWindowHasTheSizeOfTheLastResize)

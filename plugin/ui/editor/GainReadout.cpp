@@ -4,14 +4,12 @@ GainReadout::GainReadout(juce::AudioProcessorParameter& parameterToShow, juce::L
     : parameter(parameterToShow), label(labelToDrive), lastValue(parameterToShow.getValue())
 {
     parameter.addListener(this);
-    startTimer(pollMilliseconds);
 }
 
 GainReadout::~GainReadout()
 {
     // Returns only when no callback of the parameter is running any more.
     parameter.removeListener(this);
-    stopTimer();
 }
 
 template <typename Transform> void GainReadout::record(Transform transform)
@@ -40,11 +38,6 @@ void GainReadout::parameterGestureChanged(int, bool gestureIsStarting)
         record([](std::uint64_t word) { return word | gestureOpenBit; });
     else
         record([](std::uint64_t word) { return (word + serialStep) & ~(gestureOpenBit | lastWasChangeBit); });
-}
-
-void GainReadout::timerCallback()
-{
-    update();
 }
 
 void GainReadout::update()

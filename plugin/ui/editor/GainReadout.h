@@ -9,21 +9,24 @@
 // it at the end of the change gesture.
 //
 // Hosts change parameters and end gestures on threads of their own, the audio thread among
-// them. There the read-out only records what happened, in one atomic word; the label is
-// shown, updated and hidden on the message thread alone. It listens to its own parameter,
+// them. There the read-out only records what happened, in one atomic word, and posts nothing;
+// the label is shown, updated and hidden on the message thread alone, at once for a change
+// made there (the user's drag) and at the owner's next poll for the others. It keeps no timer
+// of its own, so an idle window has nothing to wake for. It listens to its own parameter,
 // whose listener list JUCE guards, so that removing it waits for a call in flight.
-class GainReadout : private juce::AudioProcessorParameter::Listener, private juce::Timer
+class GainReadout : private juce::AudioProcessorParameter::Listener
 {
 public:
-    // A read-out shown by changes that no gesture end follows (automation, presets) hides
-    // after this long without a change; one of an open gesture stays until its end.
+    // A read-out shown by changes that no gesture end follows (automation, presets) hides at
+    // the first poll after this long without a change; one of an open gesture stays until its
+    // end.
     static constexpr int idleMilliseconds = 1500;
-    static constexpr int pollMilliseconds = 30;
 
     GainReadout(juce::AudioProcessorParameter& parameter, juce::Label& label);
     ~GainReadout() override;
 
-    // Brings the label up to date with what was recorded. Message thread only.
+    // Brings the label up to date with what was recorded: the owner's poll. Message thread
+    // only; it changes the label only for something recorded, or to hide it after the pause.
     void update();
 
 private:
@@ -35,7 +38,6 @@ private:
 
     void parameterValueChanged(int parameterIndex, float newValue) override;
     void parameterGestureChanged(int parameterIndex, bool gestureIsStarting) override;
-    void timerCallback() override;
 
     template <typename Transform> void record(Transform transform);
     void hideLabel();
