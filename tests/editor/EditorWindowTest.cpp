@@ -388,6 +388,9 @@ TEST_F(EditorWindow, ARackInDragPastTheScreensEdgeMovesTheGainNoFurtherThanThePo
             moveMouseTo(press);
             pointer.push_back(virtualDisplay::pointerPosition());
             xdotool("mouseup 1");
+            // The release comes after every move: once the gesture has ended, the window has
+            // taken them all, however far behind a busy machine let it fall.
+            EXPECT_TRUE(dispatchMessagesUntil([&] { return trail.gesturesEnded > 0; })) << trace;
 
             EXPECT_TRUE(std::any_of(pointer.begin(), pointer.end(),
                                     [&](juce::Point<int> point) { return onTheEdge(point, screen); }))
@@ -461,12 +464,16 @@ TEST_F(EditorWindow, ACtrlDragDownPastTheScreensEdgeNeverRaisesTheGain)
         xdotool("mousedown 1");
         // 1500 pixels down in steps of 3: the edge comes long before.
         xdotool(inOneBurst("mousemove_relative -- 0 3", 500));
-        const auto afterTheBurst = virtualDisplay::pointerPosition();
+        // The display stops the pointer at the edge; once the window has taken the moves that
+        // far, JUCE puts it back on the knob.
+        const auto trace = "at ratio " + ratioName(ratio);
+        EXPECT_TRUE(dispatchMessagesUntil(
+            [&] { return virtualDisplay::pointerPosition().y < screen.getBottom() - 1; }))
+            << "the pointer was not put back: " << trace;
         xdotool("mouseup 1");
         xdotool("keyup ctrl");
+        EXPECT_TRUE(dispatchMessagesUntil([&] { return trail.gesturesEnded > 0; })) << trace;
 
-        const auto trace = "at ratio " + ratioName(ratio);
-        EXPECT_LT(afterTheBurst.y, screen.getBottom() - 1) << "the pointer was not put back: " << trace;
         auto previous = gain.getNormalisableRange().convertFrom0to1(start);
         int rises = 0;
         for (const auto& change : trail.changes)
