@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 // Windows on the virtual display of the test run, driven with the real mouse and keyboard
@@ -41,6 +42,39 @@ inline void xdotool(const juce::String& arguments)
 inline void moveMouseTo(juce::Point<int> screenPosition)
 {
     xdotool("mousemove " + juce::String(screenPosition.x) + " " + juce::String(screenPosition.y));
+}
+
+// A connection of the test's own to the display, apart from JUCE's: what the display server
+// says, not what JUCE makes of it (JUCE adds an offset of its own while it warps the pointer).
+using DisplayConnection = std::unique_ptr<Display, decltype(&XCloseDisplay)>;
+
+inline DisplayConnection connectToDisplay()
+{
+    return {XOpenDisplay(nullptr), &XCloseDisplay};
+}
+
+// Where the pointer is on the screen now, as the display server has it.
+inline juce::Point<int> pointerPosition()
+{
+    const auto display = connectToDisplay();
+    if (display == nullptr)
+        return {};
+    ::Window root = 0, child = 0;
+    int x = 0, y = 0, windowX = 0, windowY = 0;
+    unsigned int buttons = 0;
+    XQueryPointer(display.get(), DefaultRootWindow(display.get()), &root, &child, &x, &y, &windowX, &windowY,
+                  &buttons);
+    return {x, y};
+}
+
+// The screen's pixels: the pointer stops at their edge.
+inline juce::Rectangle<int> screenBounds()
+{
+    const auto display = connectToDisplay();
+    if (display == nullptr)
+        return {};
+    const auto screen = DefaultScreen(display.get());
+    return {DisplayWidth(display.get(), screen), DisplayHeight(display.get(), screen)};
 }
 
 // The whole screen, or the given part of it, saved as a PNG file and read back.

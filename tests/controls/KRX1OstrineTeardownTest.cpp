@@ -118,22 +118,32 @@ TEST(KRX1OstrineTeardown, ControlsGoWhileAThreadAutomatesTheirParameters)
     next.expectShowingTheParameters(fixture);
 }
 
+// Every control of the faces posts its help texts through its own broadcaster: the texts of
+// controls that go while their texts wait go with them, and the same controls that stay
+// deliver theirs, in order. (Whether a control took the listener off its list first changes
+// nothing here: JUCE delivers no message of a broadcaster that is gone.)
 TEST(KRX1OstrineTeardown, AHelpTextStillQueuedWhenItsControlGoesIsDropped)
 {
     ControlFixture fixture;
-    auto controls = std::make_unique<FaceControls>(fixture.tree(), fixture.helpTexts);
-    for (auto* control : controls->children())
-    {
-        control->mouseEnter(hoverEvent(*control, {1, 1}));
-        control->mouseExit(hoverEvent(*control, {1, 1}));
-    }
-    controls.reset();
-    EXPECT_TRUE(fixture.helpTexts.delivered().empty());
+    auto going = std::make_unique<FaceControls>(fixture.tree(), fixture.helpTexts);
+    FaceControls staying(fixture.tree(), fixture.helpTexts);
+    const auto goingControls = going->children();
+    const auto stayingControls = staying.children();
+    ASSERT_EQ(goingControls.size(), stayingControls.size());
 
-    // The same controls deliver when they stay.
-    controls = std::make_unique<FaceControls>(fixture.tree(), fixture.helpTexts);
-    controls->knobs.front()->mouseEnter(hoverEvent(*controls->knobs.front(), {1, 1}));
-    EXPECT_EQ(fixture.helpTexts.delivered().size(), 1u);
+    std::vector<juce::String> expected;
+    for (size_t i = 0; i < goingControls.size(); ++i)
+        for (auto* control : {goingControls[i], stayingControls[i]})
+        {
+            control->mouseEnter(hoverEvent(*control, {1, 1}));
+            control->mouseExit(hoverEvent(*control, {1, 1}));
+            // The lights have no help text to send.
+            if (control == stayingControls[i] && dynamic_cast<juce::ActionBroadcaster*>(control) != nullptr)
+                expected.insert(expected.end(), {control->getHelpText(), ""});
+        }
+    going.reset();
+    EXPECT_EQ(expected.size(), 2 * (staying.knobs.size() + staying.switches.size()));
+    EXPECT_EQ(fixture.helpTexts.delivered(), expected);
 }
 
 TEST(KRX1OstrineTeardown, ClosingChangesNoParameterAndTheNextControlsShowIt)

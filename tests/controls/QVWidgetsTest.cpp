@@ -108,12 +108,25 @@ TEST_F(ControlBases, HoveringASwitchLeavesItsStateAndHookAlone)
     EXPECT_EQ(stateChanges, 0);
 }
 
+// A control posts its help texts through its own broadcaster, so those still waiting when it
+// goes go with it, while a control that stays delivers its own in order. (Whether it took the
+// listener off its list first changes nothing here: JUCE delivers no message of a broadcaster
+// that is gone.)
 TEST_F(ControlBases, DestroyedControlDropsItsWaitingMessage)
 {
-    auto late = std::make_unique<TestSwitch>(tree(), "phase2", helpTexts);
-    enter(*late);
-    late.reset();
-    EXPECT_TRUE(helpTexts.delivered().empty());
+    auto lateKnob = std::make_unique<TestKnob>(tree(), "drive2", helpTexts);
+    auto lateSwitch = std::make_unique<TestSwitch>(tree(), "phase2", helpTexts);
+    lateKnob->setHelpText("Late Knob");
+    lateSwitch->setHelpText("Late Switch");
+    for (auto* control :
+         std::initializer_list<juce::Component*>{lateKnob.get(), &knob, lateSwitch.get(), &toggle})
+    {
+        enter(*control);
+        leave(*control);
+    }
+    lateKnob.reset();
+    lateSwitch.reset();
+    EXPECT_EQ(helpTexts.delivered(), (std::vector<juce::String>{"Test Knob", "", "Test Switch", ""}));
 }
 
 TEST_F(ControlBases, CursorIsHiddenWhileTheKnobIsHeld)

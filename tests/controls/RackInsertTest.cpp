@@ -1,4 +1,5 @@
 #include "ControlTestSupport.h"
+#include "InsertMenuItemLayout.h"
 #include "RackLInsert1.h"
 #include "RackLInsert2.h"
 #include "RackRInsert1.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace
@@ -18,17 +20,18 @@ struct InsertCase
     int channel;
     const char* plate;
     int plateSize;
+    float dotWidthInColumns; // the menu's tick dot, across, in widths of its tick column
     std::function<std::unique_ptr<UnitInsert>(PluginProcessor&)> make;
 };
 
 const InsertCase inserts[]{
-    {"RackLInsert1", 1, BinaryData::Left_insert1_png, BinaryData::Left_insert1_pngSize,
+    {"RackLInsert1", 1, BinaryData::Left_insert1_png, BinaryData::Left_insert1_pngSize, 1.0f / 3.0f,
      [](auto& p) { return std::make_unique<RackLInsert1>(p); }},
-    {"RackRInsert1", 1, BinaryData::right_insert1_png, BinaryData::right_insert1_pngSize,
+    {"RackRInsert1", 1, BinaryData::right_insert1_png, BinaryData::right_insert1_pngSize, 0.5f,
      [](auto& p) { return std::make_unique<RackRInsert1>(p); }},
-    {"RackLInsert2", 2, BinaryData::left_insert2_png, BinaryData::left_insert2_pngSize,
+    {"RackLInsert2", 2, BinaryData::left_insert2_png, BinaryData::left_insert2_pngSize, 0.5f,
      [](auto& p) { return std::make_unique<RackLInsert2>(p); }},
-    {"RackRInsert2", 2, BinaryData::right_insert2_png, BinaryData::right_insert2_pngSize,
+    {"RackRInsert2", 2, BinaryData::right_insert2_png, BinaryData::right_insert2_pngSize, 0.5f,
      [](auto& p) { return std::make_unique<RackRInsert2>(p); }},
 };
 
@@ -167,5 +170,33 @@ TEST_F(RackInserts, UseTheirOwnMenuLookAndFeel)
         ASSERT_NE(menuLook, nullptr) << c.name;
         EXPECT_NE(menuLook, &juce::LookAndFeel::getDefaultLookAndFeel());
         EXPECT_EQ(menuLook->findColour(juce::PopupMenu::backgroundColourId), juce::Colour(0xff222222));
+    }
+}
+
+// The tick dot of each insert's menu, as its look-and-feel draws a ticked item without text: a
+// third of the tick column across in channel 1's left insert, half of it in the three others.
+// Its size is read from the ink it leaves, whatever the smoothing of its edge.
+TEST_F(RackInserts, MenuDotIsAThirdOfTheColumnOnChannel1sLeftInsertAndHalfOnTheOthers)
+{
+    const juce::Rectangle<int> item{0, 0, 200, 22};
+    for (const auto& c : inserts)
+    {
+        auto insert = c.make(*processor);
+        auto& lookAndFeel = insert->getLookAndFeel();
+        juce::Image image(juce::Image::ARGB, item.getWidth(), item.getHeight(), true,
+                          juce::SoftwareImageType());
+        {
+            juce::Graphics g(image);
+            lookAndFeel.drawPopupMenuItem(g, item, false, true, false, true, false, {}, {}, nullptr, nullptr);
+        }
+        double ink = 0.0;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                ink += image.getPixelAt(x, y).getFloatAlpha();
+        const auto diameter = 2.0 * std::sqrt(ink / juce::MathConstants<double>::pi);
+
+        const auto column =
+            InsertMenuItemLayout::forItem(item, lookAndFeel.getPopupMenuFont().getHeight(), false).tickColumn;
+        EXPECT_NEAR(diameter, column.getWidth() * c.dotWidthInColumns, 0.1) << c.name;
     }
 }

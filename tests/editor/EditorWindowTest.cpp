@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 // The whole plug-in window (frame and rack) on the virtual display at its smallest usual
 // ratio and at its largest, photographed and driven with the real mouse and keyboard. The
@@ -253,6 +255,235 @@ TEST_F(EditorWindow, ThePresetMenuOpensOverTheRack)
 
         xdotool("key Escape");
         EXPECT_TRUE(dispatchMessagesUntil([&] { return openMenu() == nullptr; }));
+    }
+}
+
+namespace
+{
+// Every value a parameter takes while a test drives it, each with the step of the test under
+// way when it came, and the change gestures begun and ended.
+class ParameterTrail final : private juce::AudioProcessorParameter::Listener
+{
+public:
+    struct Change
+    {
+        float value;
+        int step;
+    };
+
+    explicit ParameterTrail(juce::AudioProcessorParameter& watched) : parameter(watched)
+    {
+        parameter.addListener(this);
+    }
+    ~ParameterTrail() override { parameter.removeListener(this); }
+
+    int step = 0;
+    std::vector<Change> changes;
+    int gesturesBegun = 0, gesturesEnded = 0;
+
+private:
+    void parameterValueChanged(int, float value) override { changes.push_back({value, step}); }
+    void parameterGestureChanged(int, bool starting) override
+    {
+        ++(starting ? gesturesBegun : gesturesEnded);
+    }
+
+    juce::AudioProcessorParameter& parameter;
+};
+
+// A way to drag: the xdotool calls that move the pointer, each one all in one direction.
+struct DragPath
+{
+    const char* name;
+    std::vector<juce::String> calls;
+};
+
+// The move made by calls of their own, one after the other: slowly.
+std::vector<juce::String> oneByOne(const juce::String& move, int times)
+{
+    return std::vector<juce::String>(static_cast<size_t>(times), move);
+}
+
+// The move made again and again within one call: as fast as the display takes them.
+juce::String inOneBurst(const juce::String& move, int times)
+{
+    juce::StringArray moves;
+    for (int i = 0; i < times; ++i)
+        moves.add(move);
+    return moves.joinIntoString(" ");
+}
+
+std::vector<juce::String> joined(std::vector<juce::String> first, const std::vector<juce::String>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+bool onTheEdge(juce::Point<int> point, juce::Rectangle<int> screen)
+{
+    return point.x <= screen.getX() || point.y <= screen.getY() || point.x >= screen.getRight() - 1 ||
+           point.y >= screen.getBottom() - 1;
+}
+} // namespace
+
+// A long drag of Rack In that runs into the screen's edge and comes back, slowly, in one jump
+// and in bursts faster than the window takes them. The pointer stops at the edge, so coming
+// back as far as it went takes it past where the knob was pressed, and the gain above where
+// it started: that is the pointer's own travel. At every moment the gain lies within what the
+// pointer's travel so far allows (625 of the knob's pixels for the whole range, up and right
+// raising it), the whole drag is one gesture, and back at the press the gain is where it was.
+TEST_F(EditorWindow, ARackInDragPastTheScreensEdgeMovesTheGainNoFurtherThanThePointer)
+{
+    const auto screen = virtualDisplay::screenBounds();
+    ASSERT_FALSE(screen.isEmpty());
+    const DragPath paths[]{
+        {"slowly down past the bottom edge and as far up again",
+         joined(oneByOne("mousemove_relative -- 0 100", 12), oneByOne("mousemove_relative -- 0 -100", 12))},
+        {"in one jump down past the bottom edge and as far up again",
+         {"mousemove_relative -- 0 3000", "mousemove_relative -- 0 -3000"}},
+        {"in a burst down past the bottom edge and one as far up again",
+         {inOneBurst("mousemove_relative -- 0 60", 25), inOneBurst("mousemove_relative -- 0 -60", 25)}},
+        {"slowly left past the left edge and as far right again",
+         joined(oneByOne("mousemove_relative -- -100 0", 8), oneByOne("mousemove_relative -- 100 0", 8))},
+    };
+
+    setUp(Layout::stereoToStereo, 0.0f, 1.0f);
+    auto& gain = *harness.processor->valueTreeState->getParameter("input");
+    const auto& range = gain.getNormalisableRange();
+    // A value the knob sets is its position's, rounded to the parameter's step.
+    const auto tolerance = range.interval / 2.0f + 1.0e-5f;
+
+    for (const auto ratio : ratios)
+    {
+        open(ratio);
+        auto* knob = findInside<RackIn>(*rack);
+        ASSERT_NE(knob, nullptr);
+        for (const auto& path : paths)
+        {
+            const auto trace = juce::String(path.name) + " at ratio " + ratioName(ratio);
+            gain.setValueNotifyingHost(gain.getDefaultValue());
+            ASSERT_TRUE(dispatchMessagesUntil([&] { return knob->getValue() == 1.0; })) << trace;
+            const auto startValue = gain.getValue();
+
+            const auto press = knob->getScreenBounds().getCentre();
+            moveMouseTo(press);
+            // The knob's own pixels moved up and right since the press, wherever the pointer is.
+            const auto pressInKnob = knob->getLocalPoint(nullptr, press.toFloat());
+            const auto travelTo = [&](juce::Point<int> pointer)
+            {
+                const auto inKnob = knob->getLocalPoint(nullptr, pointer.toFloat());
+                return (inKnob.x - pressInKnob.x) + (pressInKnob.y - inKnob.y);
+            };
+
+            ParameterTrail trail(gain);
+            std::vector<juce::Point<int>> pointer{virtualDisplay::pointerPosition()};
+            xdotool("mousedown 1");
+            for (const auto& call : path.calls)
+            {
+                ++trail.step;
+                xdotool(call);
+                pointer.push_back(virtualDisplay::pointerPosition());
+            }
+            ++trail.step;
+            moveMouseTo(press);
+            pointer.push_back(virtualDisplay::pointerPosition());
+            xdotool("mouseup 1");
+            // The release comes after every move: once the gesture has ended, the window has
+            // taken them all, however far behind a busy machine let it fall.
+            EXPECT_TRUE(dispatchMessagesUntil([&] { return trail.gesturesEnded > 0; })) << trace;
+
+            EXPECT_TRUE(std::any_of(pointer.begin(), pointer.end(),
+                                    [&](juce::Point<int> point) { return onTheEdge(point, screen); }))
+                << "the pointer never reached the screen's edge: " << trace;
+            EXPECT_EQ(pointer.back(), press) << trace;
+            EXPECT_EQ(trail.gesturesBegun, 1) << trace;
+            EXPECT_EQ(trail.gesturesEnded, 1) << trace;
+            EXPECT_FALSE(trail.changes.empty()) << trace;
+
+            // The first value beyond what the pointer's travel allows, and how many there are.
+            juce::String firstBeyond;
+            int beyond = 0;
+            for (const auto& change : trail.changes)
+            {
+                // The pointer's travel up to the end of the step during which the value came.
+                float least = 0.0f, most = 0.0f;
+                for (int step = 0; step <= change.step; ++step)
+                {
+                    least = std::min(least, travelTo(pointer[static_cast<size_t>(step)]));
+                    most = std::max(most, travelTo(pointer[static_cast<size_t>(step)]));
+                }
+                const auto allowed = [&](float travel)
+                {
+                    const auto position = startValue + travel / QVSliderWidget::dragPixelsForFullRange;
+                    return range.convertFrom0to1(juce::jlimit(0.0f, 1.0f, position));
+                };
+                const auto value = range.convertFrom0to1(change.value);
+                if (value > allowed(most) + tolerance || value < allowed(least) - tolerance)
+                {
+                    if (beyond++ == 0)
+                        firstBeyond << "gain " << value << " at step " << change.step
+                                    << ", where the pointer had gone " << 0.0f - least
+                                    << " of the knob's pixels down and left and " << most
+                                    << " up and right: from " << allowed(least) << " to " << allowed(most);
+                }
+            }
+            EXPECT_EQ(beyond, 0) << trace << "; the first: " << firstBeyond;
+            EXPECT_NEAR(range.convertFrom0to1(gain.getValue()), range.convertFrom0to1(startValue), tolerance)
+                << "back at the press: " << trace;
+        }
+    }
+}
+
+// With Ctrl held a knob follows the pointer's speed instead of its travel (JUCE's velocity
+// mode): JUCE hides the pointer and puts it back on the knob whenever it reaches the screen's
+// edge, the one way a knob drag warps the pointer. A drag that only goes down, in a burst
+// faster than the window takes it, lowers the gain step by step and never raises it.
+TEST_F(EditorWindow, ACtrlDragDownPastTheScreensEdgeNeverRaisesTheGain)
+{
+    const auto screen = virtualDisplay::screenBounds();
+    ASSERT_FALSE(screen.isEmpty());
+    setUp(Layout::stereoToStereo, 0.0f, 1.0f);
+    auto& gain = *harness.processor->valueTreeState->getParameter("input");
+    const auto tolerance = gain.getNormalisableRange().interval / 2.0f + 1.0e-5f;
+
+    for (const auto ratio : ratios)
+    {
+        open(ratio);
+        auto* knob = findInside<RackIn>(*rack);
+        ASSERT_NE(knob, nullptr);
+        // Three quarters up: room to go either way.
+        const auto start = 0.75f;
+        gain.setValueNotifyingHost(start);
+        ASSERT_TRUE(dispatchMessagesUntil(
+            [&] { return std::abs(knob->valueToProportionOfLength(knob->getValue()) - start) < 0.001; }));
+
+        const auto press = knob->getScreenBounds().getCentre();
+        moveMouseTo(press);
+        ParameterTrail trail(gain);
+        xdotool("keydown ctrl");
+        xdotool("mousedown 1");
+        // 1500 pixels down in steps of 3: the edge comes long before.
+        xdotool(inOneBurst("mousemove_relative -- 0 3", 500));
+        // The display stops the pointer at the edge; once the window has taken the moves that
+        // far, JUCE puts it back on the knob.
+        const auto trace = "at ratio " + ratioName(ratio);
+        EXPECT_TRUE(dispatchMessagesUntil(
+            [&] { return virtualDisplay::pointerPosition().y < screen.getBottom() - 1; }))
+            << "the pointer was not put back: " << trace;
+        xdotool("mouseup 1");
+        xdotool("keyup ctrl");
+        EXPECT_TRUE(dispatchMessagesUntil([&] { return trail.gesturesEnded > 0; })) << trace;
+
+        auto previous = gain.getNormalisableRange().convertFrom0to1(start);
+        int rises = 0;
+        for (const auto& change : trail.changes)
+        {
+            const auto value = gain.getNormalisableRange().convertFrom0to1(change.value);
+            rises += value > previous + tolerance ? 1 : 0;
+            previous = value;
+        }
+        EXPECT_EQ(rises, 0) << "the gain rose while the pointer only went down: " << trace;
+        EXPECT_LT(gain.getValue(), start) << trace;
     }
 }
 

@@ -48,12 +48,43 @@ TEST(ModalPanel, GeometryFollowsThePanelSize)
     EXPECT_DOUBLE_EQ(panel.getImplicitFit(), 0.5);
 }
 
-TEST(ModalPanel, InnerAreaNeverHasANegativeHeight)
+// The area a panel draws its content in, at every size from none to far beyond the frame's: the
+// box inset by twice the unit on every side, its top moved down to the title band's bottom.
+// The band always ends above the inset box's bottom (at most 4.75 units below the box's top,
+// a unit being 0.044 of the box's height), so the area is never pushed out of the box nor left
+// without height, and its height never needs limiting at 0.
+TEST(ModalPanel, InnerAreaLiesInTheBoxBelowTheTitleAtEverySize)
 {
+    std::vector<int> sizes;
+    for (int size = 0; size <= 3000; size += 7)
+        sizes.push_back(size);
+    // Where the geometry changes course: the box's height limits, the band's and the square.
+    for (const auto edge : {450, 600, 900, 1800})
+        for (const auto size : {edge - 1, edge, edge + 1})
+            sizes.push_back(size);
+
     QVAboutModal panel;
-    panel.setSize(40, 30);
-    EXPECT_GE(panel.getInnerModalBounds().getHeight(), 0);
-    EXPECT_GE(panel.getInnerModalBounds().getWidth(), 0);
+    const auto check = [&](int width, int height)
+    {
+        panel.setSize(width, height);
+        const auto box = panel.getBoxBounds();
+        const auto title = panel.getTitleBounds();
+        const auto inner = panel.getInnerModalBounds();
+        const auto inset = inner.getX() - box.getX();
+        const auto label = juce::String(width) + " x " + juce::String(height);
+        return ::testing::AssertionResult(inset >= 0 && inner.getRight() == box.getRight() - inset &&
+                                          title.getY() >= box.getY() && inner.getY() == title.getBottom() &&
+                                          inner.getBottom() == box.getBottom() - inset &&
+                                          inner.getHeight() >= 0 && inner.getWidth() >= 0)
+               << label << ": box " << box.toString() << ", title " << title.toString() << ", inner "
+               << inner.toString();
+    };
+    for (const auto width : sizes)
+        for (const auto height : sizes)
+            ASSERT_TRUE(check(width, height));
+    for (const auto size : sizes) // square and just off it
+        for (const auto off : {-1, 0, 1})
+            ASSERT_TRUE(check(size, size + off));
 }
 
 TEST(ModalPanel, AboutPlacesItsLogoAboveItsLine)

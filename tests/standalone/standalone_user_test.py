@@ -61,7 +61,10 @@ def check(condition, text):
     return condition
 
 
-# The test run hands its virtual display over in VENTREX_TEST_DISPLAY.
+# The test run hands its virtual display over in VENTREX_TEST_DISPLAY (CTest starts the test
+# without DISPLAY); without one the test skips, as every test that needs a display does. By hand
+# it runs on DISPLAY.
+SKIPPED = 77  # the test's SKIP_RETURN_CODE in CTest
 os.environ["DISPLAY"] = os.environ.get("VENTREX_TEST_DISPLAY", "") or os.environ.get("DISPLAY", "")
 
 
@@ -280,6 +283,9 @@ def knob_area(app, stem, channel):
 
 
 def main():
+    if not os.environ["DISPLAY"]:
+        print("SKIP: no display: run through scripts/test.sh, which hands one over in VENTREX_TEST_DISPLAY")
+        return SKIPPED
     os.makedirs(SHOTS, exist_ok=True)
     home = tempfile.mkdtemp()
     os.makedirs(os.path.join(home, "config"))
