@@ -329,8 +329,7 @@ void QVPresetManager::savePresetAs(const juce::File& file)
                                QVMessageBox::quoted(file.getFullPathName()));
 
     // The file carries the new name; the live state takes it only once the file is written,
-    // so a failed save leaves the current preset as it was. An existing file is replaced:
-    // the chooser has already asked.
+    // so a failed save leaves the current preset as it was.
     const auto name = file.getFileNameWithoutExtension();
     auto xml = createStateXml();
     if (xml != nullptr)

@@ -34,6 +34,8 @@ public:
     void loadPreset(const juce::File& file);
     void loadFactoryPreset(int index);
     void savePreset();
+    // Writes the preset under a new name and makes it the current one. An existing file is
+    // replaced: the caller has had the user confirm that file, by its final name.
     void savePresetAs(const juce::File& file);
 
     // Removes "nan" and "inf" values from a parameter state, so that a damaged or hand-edited

@@ -40,6 +40,39 @@ TEST(QVMessageBox, WithoutADisplayTheMessageGoesToStandardError)
         testing::ExitedWithCode(0), "");
 }
 
+// Without a display no one can confirm: what is asked must not be done.
+TEST(QVMessageBox, WithoutADisplayAQuestionIsAnsweredNo)
+{
+    const ScopedEnvironment noDisplay{{"DISPLAY", ":65535"}, {"WAYLAND_DISPLAY", nullptr}};
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr)
+            {
+                std::cerr << "a display was found";
+                std::_Exit(1);
+            }
+            testing::internal::CaptureStderr();
+            int answers = 0;
+            bool confirmed = true;
+            QVMessageBox::ask("Replace preset", "The following preset already exists: \"/a/Lead.preset\"",
+                              "Replace",
+                              [&](bool answer)
+                              {
+                                  ++answers;
+                                  confirmed = answer;
+                              });
+            const auto written = testing::internal::GetCapturedStderr();
+            if (written != "Replace preset: The following preset already exists: \"/a/Lead.preset\"\n")
+            {
+                std::cerr << "standard error got: " << written;
+                std::_Exit(2);
+            }
+            std::_Exit(answers == 1 && !confirmed ? 0 : 3);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 // A host may build the plug-in, and with it the preset manager that reports an uncreatable
 // preset folder, on a thread of its own.
 TEST(QVMessageBox, ABoxAskedForOnAnotherThreadIsShownOnTheMessageThread)
