@@ -128,23 +128,19 @@ void loadFavouritesWithADeletedPreset(benchmark::State& state)
     }
     state.counters["entries"] = entries;
 }
+
+// The lengths of the report: 1,000 favourites took 36 ms to save, 20,000 took 13.7 s.
+void savedListLengths(benchmark::internal::Benchmark* benchmark)
+{
+    for (const int entries : {1000, 10000, 20000, 100000})
+        benchmark->Arg(entries);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 } // namespace
 
 BENCHMARK(loadFavourites)->Arg(30000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(toggleHeart)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(loadFavouritesWithADeletedPreset)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(toggleHeart)->Apply(savedListLengths);
+BENCHMARK(loadFavouritesWithADeletedPreset)->Apply(savedListLengths);
 
 int main(int argc, char** argv)
 {
