@@ -1,4 +1,4 @@
-// The preset name in the header painted at rest and through a whole slide, for names far
+// The preset name in the header painted at rest and while it slides, for names far
 // longer than the label. Memory is the process's peak: run one benchmark at a time
 // (--benchmark_filter) to read it.
 #include "QVFonts.h"
@@ -36,16 +36,18 @@ double peakResidentMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// The first painting, which finds that the name overflows, and the 51 steps of a slide.
-void slideTheName(benchmark::State& state)
+// One step of the slide after another, as the label's timer paints them; each step draws the
+// text at a new place.
+void paintTheNameSliding(benchmark::State& state)
 {
     NameLabel label(static_cast<int>(state.range(0)));
     juce::Image image(juce::Image::ARGB, label.getWidth(), label.getHeight(), true);
+    label.paintAt(0.0f, image); // finds that the name overflows
+    int step = 0;
     for (auto _ : state)
     {
-        label.paintAt(0.0f, image);
-        for (int step = 1; step <= 51; ++step)
-            label.paintAt(static_cast<float>(step) * QVScrollableLabel::scrollStep, image);
+        step = step % 51 + 1;
+        label.paintAt(static_cast<float>(step) * QVScrollableLabel::scrollStep, image);
     }
     state.counters["characters"] = static_cast<double>(label.getText().length());
     state.counters["peakMB"] = peakResidentMegabytes();
@@ -61,12 +63,15 @@ void paintTheNameAtRest(benchmark::State& state)
     state.counters["characters"] = static_cast<double>(label.getText().length());
     state.counters["peakMB"] = peakResidentMegabytes();
 }
+
+// Name lengths: a long file name's, then ones only a host's state could hold.
+void nameLengths(benchmark::internal::Benchmark* benchmark)
+{
+    for (const int characters : {100, 10000, 100000, 1000000})
+        benchmark->Arg(characters);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 } // namespace
 
-BENCHMARK(slideTheName)->Arg(100)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(paintTheNameAtRest)
-    ->Arg(100)
-    ->Arg(10000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(paintTheNameSliding)->Apply(nameLengths);
+BENCHMARK(paintTheNameAtRest)->Apply(nameLengths);
