@@ -20,7 +20,8 @@ public:
     // square of some texts' size: it appends each character reference to its attribute's
     // value, and a string that grows by exactly what is appended is copied whole each time;
     // new attribute and element names go into a sorted pool one by one. At this size the
-    // worst of them still parses in about a tenth of a second (four megabytes took minutes).
+    // worst of them still parses in less than a tenth of a second (at four megabytes, in over
+    // half a minute).
     static constexpr juce::int64 maximumDocumentBytes = 256 << 10;
 
     enum class Syntax
