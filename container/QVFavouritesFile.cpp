@@ -30,12 +30,18 @@ QVFavouritesFile::ReadResult QVFavouritesFile::read(juce::Array<juce::var>& elem
 bool QVFavouritesFile::write(const juce::StringArray& entries) const
 {
     juce::Array<juce::var> array;
+    array.ensureStorageAllocated(entries.size());
     for (const auto& entry : entries)
         array.add(entry);
 
-    const auto text = juce::JSON::toString(juce::var(array)).replace("\r\n", "\n").replace("\n", "\r\n");
+    // Written straight with "\r\n": JSON escapes every line end inside a string, so the only
+    // ones are those of the layout. (Replacing them afterwards would copy the whole text once
+    // per line.)
+    juce::MemoryOutputStream text;
+    text.setNewLineString("\r\n");
+    juce::JSON::writeToStream(text, juce::var(array));
 
     if (!file.getParentDirectory().createDirectory())
         return false;
-    return QVFileReplacer::replaceWithText(file, text, QVFileReplacer::TempName::hidden);
+    return QVFileReplacer::replaceWithText(file, text.toUTF8(), QVFileReplacer::TempName::hidden);
 }

@@ -4,11 +4,16 @@
 
 namespace
 {
+// A host running without a display has no screen to lay a box out on (JUCE would
+// dereference a missing display); the text then goes to the standard error stream.
+bool hasDisplay()
+{
+    return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
+}
+
 void showNativeBox(const juce::String& title, const juce::String& message)
 {
-    // A host running without a display has no screen to lay a box out on (JUCE would
-    // dereference a missing display); the text then goes to the standard error stream.
-    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+    if (!hasDisplay())
     {
         std::cerr << title << ": " << message << std::endl;
         return;
@@ -21,11 +26,35 @@ void showNativeBox(const juce::String& title, const juce::String& message)
                              .withButton("OK");
     juce::NativeMessageBox::showAsync(options, [](int) {});
 }
+
+void askNatively(const juce::String& title, const juce::String& message, const juce::String& confirmText,
+                 QVMessageBox::Answer onAnswer)
+{
+    if (!hasDisplay())
+    {
+        std::cerr << title << ": " << message << std::endl;
+        onAnswer(false);
+        return;
+    }
+
+    // The OK-and-cancel box reports its first button as 1 on every system, which the general
+    // asynchronous box does not.
+    juce::AlertWindow::showOkCancelBox(
+        juce::MessageBoxIconType::QuestionIcon, title, message, confirmText, "Cancel", nullptr,
+        juce::ModalCallbackFunction::create([onAnswer = std::move(onAnswer)](int result)
+                                            { onAnswer(result == 1); }));
+}
 } // namespace
 
 QVMessageBox::Presenter& QVMessageBox::presenter()
 {
     static Presenter current{showNativeBox};
+    return current;
+}
+
+QVMessageBox::Questioner& QVMessageBox::questioner()
+{
+    static Questioner current{askNatively};
     return current;
 }
 
@@ -42,12 +71,9 @@ void QVMessageBox::show(const juce::String& title, const juce::String& message)
     presenter()(title, message);
 }
 
-QVMessageBox::ScopedPresenter::ScopedPresenter(Presenter replacement)
-    : previous(std::exchange(presenter(), std::move(replacement)))
+void QVMessageBox::ask(const juce::String& title, const juce::String& message,
+                       const juce::String& confirmText, Answer onAnswer)
 {
-}
-
-QVMessageBox::ScopedPresenter::~ScopedPresenter()
-{
-    presenter() = std::move(previous);
+    JUCE_ASSERT_MESSAGE_THREAD
+    questioner()(title, message, confirmText, std::move(onAnswer));
 }

@@ -126,7 +126,7 @@ QVPresetManager::QVPresetManager(const QVPresetManager& other)
       userPresetMenu(other.userPresetMenu), valueTreeState(other.valueTreeState),
       presetPath(other.presetPath), presetName(other.presetName), stateRevision(other.stateRevision),
       userPresetFolder(other.userPresetFolder), location(other.location),
-      favouritePresets(other.favouritePresets)
+      favouritePresets(other.favouritePresets), favouritesAway(other.favouritesAway)
 {
 }
 
@@ -329,8 +329,7 @@ void QVPresetManager::savePresetAs(const juce::File& file)
                                QVMessageBox::quoted(file.getFullPathName()));
 
     // The file carries the new name; the live state takes it only once the file is written,
-    // so a failed save leaves the current preset as it was. An existing file is replaced:
-    // the chooser has already asked.
+    // so a failed save leaves the current preset as it was.
     const auto name = file.getFileNameWithoutExtension();
     auto xml = createStateXml();
     if (xml != nullptr)
@@ -388,6 +387,7 @@ void QVPresetManager::loadFavouritePresets()
         return;
 
     favouritePresets.clear();
+    favouritesAway.clear();
     if (result == QVFavouritesFile::ReadResult::notAnArray)
         return;
 
@@ -403,6 +403,8 @@ void QVPresetManager::loadFavouritePresets()
         auto entry = element.toString();
         if (factoryPresets.isKnownFactoryPath(entry) || juce::File(resolveFavourite(entry)).existsAsFile())
             kept.emplace_back(std::move(entry), workingDirectory);
+        else if (isInAnAbsentFolder(entry))
+            favouritesAway.add(std::move(entry));
         else
             ++dropped;
     }
@@ -422,7 +424,20 @@ void QVPresetManager::loadFavouritePresets()
 
 bool QVPresetManager::saveFavouritePresets()
 {
-    return QVFavouritesFile(location).write(favouritePresets);
+    if (favouritesAway.isEmpty())
+        return QVFavouritesFile(location).write(favouritePresets);
+
+    auto entries = favouritePresets;
+    entries.addArray(favouritesAway);
+    return QVFavouritesFile(location).write(entries);
+}
+
+bool QVPresetManager::isInAnAbsentFolder(const juce::String& favourite) const
+{
+    // A factory entry the presets no longer know is gone for good, as is an empty one.
+    if (favourite.isEmpty() || favourite.startsWith(QVFactoryPresets::pathMarker))
+        return false;
+    return !juce::File(resolveFavourite(favourite)).getParentDirectory().isDirectory();
 }
 
 juce::String QVPresetManager::resolveFavourite(const juce::String& entry) const

@@ -34,6 +34,8 @@ public:
     void loadPreset(const juce::File& file);
     void loadFactoryPreset(int index);
     void savePreset();
+    // Writes the preset under a new name and makes it the current one. An existing file is
+    // replaced: the caller has had the user confirm that file, by its final name.
     void savePresetAs(const juce::File& file);
 
     // Removes "nan" and "inf" values from a parameter state, so that a damaged or hand-edited
@@ -50,8 +52,12 @@ public:
     // Index of the "bypass" element in the live state, -1 when there is none.
     int getBypassParam() const;
 
+    // Reads the shared file into favouritePresets, sorted. An entry whose preset is gone is
+    // dropped and the file saved without it; an entry whose folder is not there (a drive or
+    // share that is away) is kept in the file but left out of the list until it is back.
     void loadFavouritePresets();
-    // False when the file could not be written; it is then left as it was.
+    // Writes favouritePresets, and the entries kept for folders that are away. False when the
+    // file could not be written; it is then left as it was.
     bool saveFavouritePresets();
     bool isFavouritePreset() const;
     // What the favourite heart does: rereads the shared file, adds the current preset (at
@@ -96,8 +102,12 @@ private:
     bool replaceStateWith(juce::ValueTree preset, const juce::String& name);
     std::unique_ptr<juce::XmlElement> createStateXml() const;
     juce::String favouriteKeyOfCurrentPreset() const;
+    bool isInAnAbsentFolder(const juce::String& favourite) const;
     // The first favourites entry that resolves to key, -1 when none does.
     int indexOfFavourite(const juce::String& key) const;
+
+    // Favourites whose folder was not there at the last load, saved with the others.
+    juce::StringArray favouritesAway;
 
     // Made by the processor's manager and shared by its copies, which leave it alone.
     juce::ReferenceCountedObjectPtr<QVPresetNameSource> ownedNameSource;

@@ -15,8 +15,14 @@ public:
     // settings three, the favourites one), far below what overflows a small thread stack:
     // JUCE's XML parser takes about 330 bytes of stack per level, its JSON parser about 190.
     static constexpr int maximumDepth = 64;
-    // Presets, host states and settings are a few kilobytes.
-    static constexpr juce::int64 maximumDocumentBytes = 4 << 20;
+    // Presets, host states and settings are a few kilobytes (some twenty with a long path of
+    // characters written as references). JUCE's XML parser takes time that grows with the
+    // square of some texts' size: it appends each character reference to its attribute's
+    // value, and a string that grows by exactly what is appended is copied whole each time;
+    // new attribute and element names go into a sorted pool one by one. At this size the
+    // worst of them still parses in less than a tenth of a second (at four megabytes, in over
+    // half a minute).
+    static constexpr juce::int64 maximumDocumentBytes = 256 << 10;
 
     enum class Syntax
     {

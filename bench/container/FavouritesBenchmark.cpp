@@ -1,5 +1,5 @@
-// Loading the favourites list at start-up and on every opening of the preset menu, for
-// lists far longer than anyone marks by hand.
+// Loading the favourites list at start-up and on every opening of the preset menu, and
+// saving it from the heart, for lists far longer than anyone marks by hand.
 #include "QVPresetManager.h"
 #include "TestProcessor.h"
 
@@ -39,13 +39,9 @@ public:
         }
 
         juce::Random random(entries);
-        juce::MemoryOutputStream text;
-        text << "[\r\n";
         for (int entry = 0; entry < entries; ++entry)
-            text << "  \"" << paths[random.nextInt(paths.size())]
-                 << (entry + 1 < entries ? "\",\r\n" : "\"\r\n");
-        text << "]";
-        folder.getChildFile("FavouritePresets.qv").replaceWithData(text.getData(), text.getDataSize());
+            written.add(paths[random.nextInt(paths.size())]);
+        write(written);
 
         manager = std::make_unique<QVPresetManager>(*processor.tree, presetPath, folder);
         manager->factoryPresets.setPresetTexts(factoryTexts);
@@ -58,6 +54,24 @@ public:
     }
 
     QVPresetManager& get() { return *manager; }
+
+    // Replaces the favourites file with the given entries.
+    void write(const juce::StringArray& entries) const
+    {
+        juce::MemoryOutputStream text;
+        text << "[\r\n";
+        for (int entry = 0; entry < entries.size(); ++entry)
+            text << "  \"" << entries[entry] << (entry + 1 < entries.size() ? "\",\r\n" : "\"\r\n");
+        text << "]";
+        folder.getChildFile("FavouritePresets.qv").replaceWithData(text.getData(), text.getDataSize());
+    }
+
+    juce::File userPreset() const
+    {
+        return folder.getChildFile("Presets").getChildFile("User").getChildFile("User 1.preset");
+    }
+
+    juce::StringArray written;
 
 private:
     juce::File folder;
@@ -78,9 +92,55 @@ void loadFavourites(benchmark::State& state)
     }
     state.counters["entries"] = entries;
 }
+
+// A click on the heart: the list is read again, the current preset added or removed, and
+// the list saved.
+void toggleHeart(benchmark::State& state)
+{
+    const auto entries = static_cast<int>(state.range(0));
+    FavouritesFixture fixture(entries);
+    fixture.get().presetPath = fixture.userPreset().getFullPathName();
+    bool favourite = !fixture.get().isFavouritePreset();
+    for (auto _ : state)
+    {
+        fixture.get().setCurrentPresetFavourite(favourite);
+        favourite = !favourite;
+    }
+    state.counters["entries"] = entries;
+}
+
+// Opening the preset menu while the list names a preset that was deleted: the list is read,
+// the entry dropped and the list saved.
+void loadFavouritesWithADeletedPreset(benchmark::State& state)
+{
+    const auto entries = static_cast<int>(state.range(0));
+    FavouritesFixture fixture(entries);
+    auto withDeleted = fixture.written;
+    withDeleted.add(fixture.userPreset().getSiblingFile("Deleted.preset").getFullPathName());
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        fixture.write(withDeleted);
+        state.ResumeTiming();
+        fixture.get().loadFavouritePresets();
+        if (fixture.get().favouritePresets.size() != entries)
+            state.SkipWithError("the deleted preset was kept");
+    }
+    state.counters["entries"] = entries;
+}
+
+// The lengths of the report: 1,000 favourites took 36 ms to save, 20,000 took 13.7 s.
+void savedListLengths(benchmark::internal::Benchmark* benchmark)
+{
+    for (const int entries : {1000, 10000, 20000, 100000})
+        benchmark->Arg(entries);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 } // namespace
 
 BENCHMARK(loadFavourites)->Arg(30000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(toggleHeart)->Apply(savedListLengths);
+BENCHMARK(loadFavouritesWithADeletedPreset)->Apply(savedListLengths);
 
 int main(int argc, char** argv)
 {

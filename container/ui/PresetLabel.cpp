@@ -3,6 +3,7 @@
 #include "QVFileChooserLauncher.h"
 #include "QVFonts.h"
 #include "QVFrameColours.h"
+#include "QVMessageBox.h"
 #include "QVPresetComparison.h"
 #include "QVPresetNavigator.h"
 
@@ -144,7 +145,8 @@ void PresetLabel::getLoadFile()
 
 void PresetLabel::getSaveFile()
 {
-    // The preset manager replaces an existing file: the chooser asks first.
+    // The preset manager replaces an existing file: the chooser asks first, and the label
+    // asks again for a name the chooser did not see.
     launchChooser(saveChooser, "Please enter the name of the preset to save",
                   juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::warnAboutOverwriting,
                   &PresetLabel::saveChosenFile);
@@ -168,13 +170,41 @@ void PresetLabel::loadChosenFile(const juce::File& file)
         presetManagerCopy.loadPreset(file);
 }
 
-void PresetLabel::saveChosenFile(const juce::File& file)
+void PresetLabel::saveChosenFile(const juce::File& chosen)
 {
+    if (chosen.getFullPathName().isEmpty())
+        return; // cancelled
+
     // Only ".preset" files are listed: a name typed without the extension gets it, as the
     // native save dialogs of other systems add it.
     const auto& extension = QVPresetManager::extension;
-    const auto named = file.getFullPathName().isEmpty() || file.getFileExtension() == extension
-                           ? file
-                           : file.getSiblingFile(file.getFileName() + extension);
-    presetManagerCopy.savePresetAs(named);
+    const auto file = chosen.getFileExtension() == extension
+                          ? chosen
+                          : chosen.getSiblingFile(chosen.getFileName() + extension);
+
+    // The chooser asked before returning a file that exists, but only about the name as it
+    // was typed: a preset under the completed name has not been confirmed yet.
+    if (file == chosen || !file.existsAsFile())
+    {
+        saveAs(file);
+        return;
+    }
+
+    QVMessageBox::ask("Replace preset",
+                      "The following preset already exists: " + QVMessageBox::quoted(file.getFullPathName()) +
+                          " - do you want to replace it?",
+                      "Replace",
+                      [label = juce::Component::SafePointer<PresetLabel>(this), file](bool replace)
+                      {
+                          if (replace && label != nullptr)
+                              label->saveAs(file);
+                      });
+}
+
+void PresetLabel::saveAs(const juce::File& file)
+{
+    presetManagerCopy.savePresetAs(file);
+    // Saved over the current preset, neither its path nor its name changes, but the file
+    // now matches the parameters.
+    updatePresetLabel();
 }

@@ -63,7 +63,8 @@ private:
     void launchChooser(std::unique_ptr<juce::FileChooser>& holder, const juce::String& title, int flags,
                        void (PresetLabel::*onChosen)(const juce::File&));
     void loadChosenFile(const juce::File& file);
-    void saveChosenFile(const juce::File& file);
+    void saveChosenFile(const juce::File& chosen);
+    void saveAs(const juce::File& file);
 
     QVPresetMenu presetMenu;
 };

@@ -89,6 +89,11 @@ MessageBoxRecorder::MessageBoxRecorder()
     : presenter(
           [this](const juce::String& title, const juce::String& message) {
               boxes.push_back({title, message});
+          }),
+      questioner(
+          [this](const juce::String& title, const juce::String& message, const juce::String& confirmText,
+                 QVMessageBox::Answer answer) {
+              questions.push_back({title, message, confirmText, std::move(answer)});
           })
 {
 }

@@ -57,7 +57,7 @@ private:
     void (*previousHandler)(int);
 };
 
-// Catches what would have opened a message box.
+// Catches what would have opened a message box, and the questions, which the test answers.
 class MessageBoxRecorder
 {
 public:
@@ -69,8 +69,16 @@ public:
     };
     std::vector<Box> boxes;
 
+    struct Question
+    {
+        juce::String title, message, confirmText;
+        QVMessageBox::Answer answer;
+    };
+    std::vector<Question> questions;
+
 private:
     QVMessageBox::ScopedPresenter presenter;
+    QVMessageBox::ScopedQuestioner questioner;
 };
 
 // Runs work on a thread with the given stack, as hosts give their threads smaller stacks

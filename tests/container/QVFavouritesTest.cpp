@@ -75,8 +75,14 @@ TEST_F(FavouritesTest, LoadingKeepsValidEntriesSortedAndRewritesOnlyWhenSomethin
         {"not json", "garbage", {}, false},
         // Past the nesting bound: never parsed, which would overflow the stack.
         {"nested past the bound", juce::String::repeatedString("[", 100000), {}, false},
+        // A drive or share that is away: its presets may come back.
+        {"folder away kept in the file only",
+         "[" + quoted(leadPath) + ",\"/nowhere/x.preset\"]",
+         {leadPath},
+         false},
         {"deleted and unknown dropped",
-         "[\"$FACTORY/Gone.preset\"," + quoted(leadPath) + ",\"/nowhere/x.preset\",\"\"]",
+         "[\"$FACTORY/Gone.preset\"," + quoted(leadPath) + "," +
+             quoted(userFolder().getChildFile("Gone.preset").getFullPathName()) + ",\"\"]",
          {leadPath},
          true},
     };
@@ -88,6 +94,46 @@ TEST_F(FavouritesTest, LoadingKeepsValidEntriesSortedAndRewritesOnlyWhenSomethin
         EXPECT_EQ(readFile(favouritesFile()) != c.content, c.rewritten) << c.label;
     }
     EXPECT_EQ(readFile(favouritesFile()), "[\r\n  " + quoted(leadPath) + "\r\n]");
+}
+
+// Favourites in a folder that is not there (an unmounted drive) stay in the file through
+// every save, shown again once the folder is back; once the folder is there, a preset missing
+// from it is dropped.
+TEST_F(FavouritesTest, FavouritesInAFolderThatIsAwayAreKeptUntilItIsBack)
+{
+    const auto drive = data.get().getChildFile("Drive");
+    const auto away = drive.getChildFile("Presets/Away.preset");
+    const auto deleted = userFolder().getChildFile("Deleted.preset");
+    favouritesFile().replaceWithText("[" + quoted(lead.getFullPathName()) + "," +
+                                     quoted(away.getFullPathName()) + "," +
+                                     quoted(deleted.getFullPathName()) + "]");
+    const auto fileHolds = [this](const juce::String& path)
+    { return readFile(favouritesFile()).contains(quoted(path)); };
+
+    const auto manager = makeManager();
+    EXPECT_EQ(manager->favouritePresets, juce::StringArray(lead.getFullPathName()));
+    EXPECT_FALSE(fileHolds(deleted.getFullPathName()));
+    EXPECT_TRUE(fileHolds(away.getFullPathName()));
+
+    // A copy, as the preset label keeps, and the heart's own save keep it too.
+    QVPresetManager copy(*manager);
+    presetPath = rhythm.getFullPathName();
+    copy.setCurrentPresetFavourite(true);
+    EXPECT_EQ(copy.favouritePresets, juce::StringArray(lead.getFullPathName(), rhythm.getFullPathName()));
+    EXPECT_TRUE(fileHolds(away.getFullPathName()));
+    manager->setCurrentPresetFavourite(false);
+    EXPECT_FALSE(fileHolds(rhythm.getFullPathName()));
+    EXPECT_TRUE(fileHolds(away.getFullPathName()));
+
+    away.getParentDirectory().createDirectory();
+    away.replaceWithText("<Parameters presetName=\"Away\"/>");
+    manager->loadFavouritePresets();
+    EXPECT_EQ(manager->favouritePresets, juce::StringArray(lead.getFullPathName(), away.getFullPathName()));
+
+    away.deleteFile();
+    manager->loadFavouritePresets();
+    EXPECT_EQ(manager->favouritePresets, juce::StringArray(lead.getFullPathName()));
+    EXPECT_FALSE(fileHolds(away.getFullPathName()));
 }
 
 TEST_F(FavouritesTest, SpecialFilesHoldNoFavourites)

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <thread>
 #include <utility>
 #include <vector>
 
-// A plug-in inside a headless host has no display: a failure box must not bring the host down
-// there. The test makes that state itself, whatever display the caller has: no reachable X
-// server (JUCE reads an empty DISPLAY as ":0") and no Wayland, in a process of its own, since
-// a process keeps the display it once connected to.
-TEST(QVMessageBox, WithoutADisplayTheMessageGoesToStandardError)
+namespace
+{
+// A plug-in inside a headless host has no display. The test makes that state itself, whatever
+// display the caller has: no reachable X server (JUCE reads an empty DISPLAY as ":0") and no
+// Wayland, in a process of its own, since a process keeps the display it once connected to.
+// There action must succeed and write exactly the expected text to the standard error stream.
+void expectWithoutADisplay(const std::function<bool()>& action, const std::string& expectedError)
 {
     const ScopedEnvironment noDisplay{{"DISPLAY", ":65535"}, {"WAYLAND_DISPLAY", nullptr}};
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -26,18 +29,50 @@ TEST(QVMessageBox, WithoutADisplayTheMessageGoesToStandardError)
                 std::_Exit(1);
             }
             testing::internal::CaptureStderr();
-            QVMessageBox::show("Unable to save preset", "Unable to save preset to the following location: " +
-                                                            QVMessageBox::quoted("/nowhere/x.preset"));
+            const bool succeeded = action();
             const auto written = testing::internal::GetCapturedStderr();
-            if (written != "Unable to save preset: Unable to save preset to the following location: "
-                           "\"/nowhere/x.preset\"\n")
+            if (written != expectedError)
             {
                 std::cerr << "standard error got: " << written;
                 std::_Exit(2);
             }
-            std::_Exit(0);
+            std::_Exit(succeeded ? 0 : 3);
         },
         testing::ExitedWithCode(0), "");
+}
+} // namespace
+
+// A failure box must not bring a headless host down.
+TEST(QVMessageBox, WithoutADisplayTheMessageGoesToStandardError)
+{
+    expectWithoutADisplay(
+        []
+        {
+            QVMessageBox::show("Unable to save preset", "Unable to save preset to the following location: " +
+                                                            QVMessageBox::quoted("/nowhere/x.preset"));
+            return true;
+        },
+        "Unable to save preset: Unable to save preset to the following location: \"/nowhere/x.preset\"\n");
+}
+
+// Without a display no one can confirm: what is asked must not be done.
+TEST(QVMessageBox, WithoutADisplayAQuestionIsAnsweredNo)
+{
+    expectWithoutADisplay(
+        []
+        {
+            int answers = 0;
+            bool confirmed = true;
+            QVMessageBox::ask("Replace preset", "The following preset already exists: \"/a/Lead.preset\"",
+                              "Replace",
+                              [&](bool answer)
+                              {
+                                  ++answers;
+                                  confirmed = answer;
+                              });
+            return answers == 1 && !confirmed;
+        },
+        "Replace preset: The following preset already exists: \"/a/Lead.preset\"\n");
 }
 
 // A host may build the plug-in, and with it the preset manager that reports an uncreatable

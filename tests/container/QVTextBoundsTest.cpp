@@ -1,6 +1,8 @@
 #include "QVTextBounds.h"
 #include "ContainerTestSupport.h"
 
+#include <juce_audio_processors/juce_audio_processors.h>
+
 #include <string>
 
 namespace
@@ -141,6 +143,46 @@ TEST(QVTextBounds, SizeIsBounded)
     const auto large =
         juce::String::repeatedString("x", static_cast<int>(QVTextBounds::maximumDocumentBytes) + 1);
     EXPECT_FALSE(QVTextBounds::admits(large, QVTextBounds::Syntax::xml));
+}
+
+// JUCE's parser takes time with the square of the number of character references in a
+// value: the bound on size must refuse the host states and presets of the report, which
+// blocked a host for half a minute, and still admit the largest state the plug-in writes.
+TEST(QVTextBounds, RefusesTextsThatParseSlowlyButAdmitsTheLargestStateThePluginWrites)
+{
+    const auto binary = [](const juce::XmlElement& state)
+    {
+        juce::MemoryBlock block;
+        juce::AudioProcessor::copyXmlToBinary(state, block);
+        return block;
+    };
+    const auto admits = [](const juce::MemoryBlock& block)
+    { return QVTextBounds::admitsBinaryXml(block.getData(), static_cast<int>(block.getSize())); };
+
+    // A preset path as long as a path can be, every character written as a reference, under a
+    // name as long as a file name can be, and the 61 parameters.
+    juce::XmlElement largest("Parameters");
+    largest.setAttribute("presetName", juce::String::repeatedString("&", 255));
+    largest.setAttribute("companyName", "Quovane");
+    largest.setAttribute("pluginName", "QVVentrexRack");
+    largest.setAttribute("version", "1.0.1");
+    largest.setAttribute("presetPath",
+                         "/" + juce::String::repeatedString(juce::String::charToString(0x4e2d), 1365));
+    for (int index = 0; index < 61; ++index)
+    {
+        auto* param = largest.createNewChildElement("PARAM");
+        param->setAttribute("id", "amplifierDrive" + juce::String(index));
+        param->setAttribute("value", -0.5280000000000001);
+    }
+    EXPECT_TRUE(admits(binary(largest)));
+
+    // The report's host state: 838,000 references in its preset name, 4.19 MB; and a user
+    // preset of a fifth of that, which took a second to read.
+    juce::XmlElement hostile("Parameters");
+    hostile.setAttribute("presetName", juce::String::repeatedString("<a", 838000));
+    EXPECT_FALSE(admits(binary(hostile)));
+    hostile.setAttribute("presetName", juce::String::repeatedString("<a", 838000 / 5));
+    EXPECT_FALSE(QVTextBounds::admits(hostile.toString(), QVTextBounds::Syntax::xml));
 }
 
 TEST(QVTextBounds, BinaryXmlIsCheckedWhereJuceWouldParseIt)

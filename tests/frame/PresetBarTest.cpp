@@ -4,6 +4,7 @@
 #include "QVPresetMenu.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 namespace
@@ -325,6 +326,82 @@ TEST_F(PresetBarTest, EveryChoiceOfTheMenu)
     EXPECT_TRUE(userFolder().getChildFile("My Tone.preset").existsAsFile());
     EXPECT_EQ(shownText(), "My Tone");
     outside.deleteFile();
+}
+
+// The chooser asks before it returns a file that exists, but it sees the name as typed: the
+// extension added afterwards may name a preset it never asked about.
+TEST_F(PresetBarTest, SaveAsOntoAnExistingPresetUnderItsCompletedNameAsksFirst)
+{
+    struct Case
+    {
+        const char* label;
+        juce::String typed;
+        // The answer to the question; none when no question may come.
+        std::optional<bool> replace;
+        bool replaced;
+        // What the label shows afterwards.
+        juce::String shown;
+    };
+    const std::vector<Case> cases{
+        {"typed without the extension, cancelled", "Lead", false, false, "*Lead"},
+        {"typed without the extension, replaced", "Lead", true, true, "Lead"},
+        {"confirmed by the chooser", "Lead.preset", std::nullopt, true, "Lead"},
+        {"a new name", "New", std::nullopt, false, "New"},
+    };
+    for (const auto& c : cases)
+    {
+        setParameter("drive1", 0.25f);
+        const auto lead = writeUserPreset("Lead.preset");
+        const auto before = lead.loadFileAsString();
+        choose(factoryCount() + 1);
+        setParameter("drive1", 0.75f);
+        boxes.questions.clear();
+
+        choose(QVPresetMenu::saveAsId);
+        chooserRequests.back().onResult(userFolder().getChildFile(c.typed));
+        settle();
+        if (c.replace.has_value())
+        {
+            ASSERT_EQ(boxes.questions.size(), 1u) << c.label;
+            const auto& question = boxes.questions[0];
+            EXPECT_EQ(question.title, "Replace preset");
+            EXPECT_EQ(question.message, "The following preset already exists: \"" + lead.getFullPathName() +
+                                            "\" - do you want to replace it?");
+            EXPECT_EQ(question.confirmText, "Replace");
+            EXPECT_EQ(lead.loadFileAsString(), before) << c.label << ": nothing is written before the answer";
+            question.answer(*c.replace);
+            settle();
+        }
+        else
+        {
+            EXPECT_TRUE(boxes.questions.empty()) << c.label;
+        }
+
+        EXPECT_EQ(lead.loadFileAsString() != before, c.replaced) << c.label;
+        EXPECT_EQ(shownText(), c.shown) << c.label;
+        EXPECT_EQ(path(),
+                  userFolder().getChildFile(c.shown.trimCharactersAtStart("*") + ".preset").getFullPathName())
+            << c.label;
+        userFolder().getChildFile("New.preset").deleteFile();
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// The window may close while the question is open: the answer then writes nothing.
+TEST_F(PresetBarTest, AnAnswerAfterTheWindowClosedWritesNothing)
+{
+    const auto lead = writeUserPreset("Lead.preset");
+    const auto before = lead.loadFileAsString();
+    setParameter("drive1", 0.75f);
+    choose(QVPresetMenu::saveAsId);
+    chooserRequests.back().onResult(userFolder().getChildFile("Lead"));
+    ASSERT_EQ(boxes.questions.size(), 1u);
+
+    closeEditor();
+    boxes.questions[0].answer(true);
+    settle();
+    EXPECT_EQ(lead.loadFileAsString(), before);
+    EXPECT_EQ(path(), "");
 }
 
 // The menu's favourite ids are resolved when the menu is built: a favourites file changed

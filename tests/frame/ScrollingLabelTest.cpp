@@ -30,6 +30,7 @@ public:
     }
     void paintOnce() { createComponentSnapshot(getLocalBounds()); }
     int delay() const { return scrollDelayMs; }
+    void setProgress(float progress) { scrollProgress = progress; }
     void enter() { mouseEnter(syntheticMouseEvent(*this, {})); }
     void leave() { mouseExit(syntheticMouseEvent(*this, {})); }
 
@@ -38,6 +39,57 @@ protected:
 };
 
 const juce::String longText{"A preset name far too long to fit into the label"};
+
+// The label as it is drawn by laying out its whole text: fitted into the space inside the
+// border at rest, as wide as the text and moved left while it slides.
+juce::Image wholeTextPicture(HoveredLabel& label)
+{
+    juce::Image picture(juce::Image::ARGB, label.getWidth(), label.getHeight(), true);
+    juce::Graphics g(picture);
+    const auto border = label.getBorderSize();
+    const auto available = label.getWidth() - border.getLeftAndRight();
+    const auto width = static_cast<int>(std::ceil(label.getFont().getStringWidthFloat(label.getText())));
+    const bool sliding = width > available && label.getScrollProgress() > 0.0f;
+    g.setColour(label.findColour(juce::Label::backgroundColourId));
+    g.fillRoundedRectangle(label.getLocalBounds().toFloat(), 4.0f);
+    g.setColour(label.findColour(juce::Label::textColourId));
+    g.setFont(label.getFont());
+    g.drawFittedText(label.getText(), border.getLeft() - label.getScrollOffset(), border.getTop(),
+                     sliding ? width : available, label.getHeight() - border.getTopAndBottom(),
+                     label.getJustificationType(), 1, 1.0f);
+    return picture;
+}
+
+// The largest difference of any channel of any pixel.
+int largestDifference(const juce::Image& first, const juce::Image& second)
+{
+    const juce::Image::BitmapData a(first, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData b(second, juce::Image::BitmapData::readOnly);
+    int largest = 0;
+    for (int y = 0; y < first.getHeight(); ++y)
+        for (int x = 0; x < first.getWidth(); ++x)
+        {
+            const auto p = a.getPixelColour(x, y);
+            const auto q = b.getPixelColour(x, y);
+            for (const auto difference : {p.getRed() - q.getRed(), p.getGreen() - q.getGreen(),
+                                          p.getBlue() - q.getBlue(), p.getAlpha() - q.getAlpha()})
+                largest = std::max(largest, std::abs(difference));
+        }
+    return largest;
+}
+
+// Counts the glyphs a painting hands to the renderer.
+class GlyphCountingRenderer : public juce::LowLevelGraphicsSoftwareRenderer
+{
+public:
+    using juce::LowLevelGraphicsSoftwareRenderer::LowLevelGraphicsSoftwareRenderer;
+    void drawGlyph(int glyphNumber, const juce::AffineTransform& transform) override
+    {
+        ++glyphs;
+        juce::LowLevelGraphicsSoftwareRenderer::drawGlyph(glyphNumber, transform);
+    }
+    int glyphs = 0;
+};
 } // namespace
 
 TEST(ScrollingLabel, TextThatFitsNeverSlides)
@@ -153,4 +205,44 @@ TEST(ScrollingLabel, ALabelDestroyedWithinTheDelayIsNotReached)
     ASSERT_TRUE(dispatchMessagesUntilTimerFires(successor->delay()));
     EXPECT_FALSE(successor->isTimerRunning());
     successor->~HoveredLabel();
+}
+
+// Painting lays out only the glyphs in view, from the text's measured glyph positions; the
+// picture must be the one the whole text gives, blanks at the ends and inside included.
+TEST(ScrollingLabel, DrawsWhatTheWholeTextWouldShowAtRestAndWhileSliding)
+{
+    const juce::StringArray texts{
+        longText,
+        "  Blanks   before, inside   and after a name too long for the label   ",
+        "A" + juce::String::repeatedString(" ", 40) + "name with a long gap in it",
+        juce::String::repeatedString("Lead ", 200),
+        "Fits",
+    };
+    for (const auto& text : texts)
+        for (const auto progress : {0.0f, 0.02f, 0.3f, 0.5f, 0.77f, 1.0199996f})
+        {
+            HoveredLabel label(text);
+            label.setProgress(progress);
+            const auto shown = label.createComponentSnapshot(label.getLocalBounds());
+            EXPECT_LE(largestDifference(shown, wholeTextPicture(label)), 2)
+                << "\"" << text << "\" at " << progress;
+        }
+}
+
+// A name of any length costs a painting only the glyphs that fit into the label.
+TEST(ScrollingLabel, ALongTextSlidesWithoutLayingOutWhatIsOutOfView)
+{
+    HoveredLabel label(juce::String::repeatedString("Lead ", 20000));
+    ASSERT_TRUE(label.getIsOverflowing());
+    // (At the end of the slide such a text has moved past its end by 2 % of its overflow.)
+    for (const auto progress : {0.0f, 0.02f, 0.5f, 0.98f})
+    {
+        label.setProgress(progress);
+        juce::Image picture(juce::Image::ARGB, label.getWidth(), label.getHeight(), true);
+        GlyphCountingRenderer renderer(picture);
+        juce::Graphics g(renderer);
+        label.paint(g);
+        EXPECT_GT(renderer.glyphs, 0) << progress;
+        EXPECT_LT(renderer.glyphs, 40) << progress;
+    }
 }
