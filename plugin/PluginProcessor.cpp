@@ -149,6 +149,13 @@ void PluginProcessor::reset()
 
 juce::AudioProcessorParameter* PluginProcessor::getBypassParameter() const
 {
+    // JUCE 7.0.5's LV2 wrapper writes the host's bypass parameter from the host's "Enabled" port
+    // before every block, which undid within a block whatever the user, an automation lane or a
+    // restore set "bypass" to. Given none, it plays the dry path itself while the host disables
+    // the plug-in, and "bypass" stays the rack's own switch.
+    if (wrapperType == wrapperType_LV2)
+        return nullptr;
+
     const auto& parameters = getParameters();
     return parameters.isEmpty() ? nullptr : parameters.getLast();
 }
