@@ -23,6 +23,9 @@ PluginProcessor::PluginProcessor()
             routing = std::make_unique<VentrexParameterRouting>(*valueTreeState, graph);
             valueTreeState->state.addListener(this);
         });
+
+    if (wrapperType == wrapperType_LV2)
+        userEdits = std::make_unique<UserEditNotifier>(*this);
 }
 
 PluginProcessor::~PluginProcessor()
@@ -163,6 +166,12 @@ juce::AudioProcessorParameter* PluginProcessor::getBypassParameter() const
 juce::AudioProcessorEditor* PluginProcessor::createEditor()
 {
     return new QVAudioProcessorEditor(*this, std::make_unique<PluginEditor>(*this));
+}
+
+void PluginProcessor::setStateInformation(const void* data, int sizeInBytes)
+{
+    const UserEditNotifier::HostRestore restore(userEdits.get());
+    QVProcessor::setStateInformation(data, sizeInBytes);
 }
 
 juce::AudioProcessorValueTreeState::ParameterLayout PluginProcessor::createParameters()
