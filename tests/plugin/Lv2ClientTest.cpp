@@ -129,24 +129,40 @@ TEST(Lv2Client, EachEditInTheWindowTellsTheHost)
     }
 }
 
+namespace
+{
+// What the plug-in tells the host once the window has followed the values it shows, its poll
+// included: its controls must not hand them back as edits.
+Lv2ClientHost::Messages messagesOnceTheWindowFollowed(Lv2ClientHost& host)
+{
+    auto messages = host.playOnAudioThread(2);
+    if (!dispatchMessagesUntilTimerFires(3 * PluginEditor::pollMilliseconds))
+        ADD_FAILURE() << "the window hung";
+    messages.add(host.playOnAudioThread(2));
+    return messages;
+}
+} // namespace
+
 // The host's automation (from its audio thread), its "Enabled" port and the states it restores
-// are not told back to it, even while the window shows them.
+// are not told back to it, even while the window shows them; nor is opening the window on a
+// project's state, as a host does when it loads a project with the window open.
 TEST(Lv2Client, TheHostsOwnChangesAreNotToldBack)
 {
     Lv2ClientHost host;
-    host.openWindow();
+    host.setParameter("input", 1.535f);
+    host.setParameter("bypass", 1.0f);
+    host.setParameter("amp2", 0.0f);
+    host.setParameter("closeMiking1", 1.0f);
+    host.playOnAudioThread(1);
     const auto saved = host.saveState();
+    host.openWindow();
+    EXPECT_EQ(messagesOnceTheWindowFollowed(host).stateChanges, 0) << "the window opened on a project";
 
     for (const auto& change : hostChanges)
     {
         SCOPED_TRACE(change.name);
         change.make(host, saved);
-        auto messages = host.playOnAudioThread(2);
-        // The window follows the new values, its poll included; its controls must not hand them
-        // back as edits.
-        ASSERT_TRUE(dispatchMessagesUntilTimerFires(3 * PluginEditor::pollMilliseconds)) << "the window hung";
-        messages.add(host.playOnAudioThread(2));
-        EXPECT_EQ(messages.stateChanges, 0);
+        EXPECT_EQ(messagesOnceTheWindowFollowed(host).stateChanges, 0);
     }
 }
 
