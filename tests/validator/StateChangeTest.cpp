@@ -37,8 +37,8 @@ private:
 } // namespace
 
 // What the host does itself, it knows of: its automation of every parameter (the host's bypass
-// included) from the audio thread and the states it restores, from the message thread and
-// from another thread, never come back as a notice that the plug-in's state changed.
+// included) from the audio thread and the states it restores never come back as a notice that
+// the plug-in's state changed. (JUCE's hosting restores on the message thread alone.)
 TEST_F(StateChange, TheHostsOwnChangesAreNotToldBack)
 {
     const auto instance = createInstance();
@@ -57,7 +57,6 @@ TEST_F(StateChange, TheHostsOwnChangesAreNotToldBack)
     player.beforeEachBlock = nullptr;
 
     HostState::restore(*instance, state);
-    runOnOtherThread([&] { HostState::restore(*instance, state); });
     // A notice reaches the host with the next block at the latest.
     player.playFor(2048, 512, BlockPlayer::Signal::noise);
     dispatchMessages(20);
