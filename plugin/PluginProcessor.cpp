@@ -23,6 +23,9 @@ PluginProcessor::PluginProcessor()
             routing = std::make_unique<VentrexParameterRouting>(*valueTreeState, graph);
             valueTreeState->state.addListener(this);
         });
+
+    if (wrapperType == wrapperType_LV2)
+        userEdits = std::make_unique<UserEditNotifier>(*this);
 }
 
 PluginProcessor::~PluginProcessor()
@@ -149,6 +152,13 @@ void PluginProcessor::reset()
 
 juce::AudioProcessorParameter* PluginProcessor::getBypassParameter() const
 {
+    // JUCE 7.0.5's LV2 wrapper writes the host's bypass parameter from the host's "Enabled" port
+    // before every block, which undid within a block whatever the user, an automation lane or a
+    // restore set "bypass" to. Given none, it plays the dry path itself while the host disables
+    // the plug-in, and "bypass" stays the rack's own switch.
+    if (wrapperType == wrapperType_LV2)
+        return nullptr;
+
     const auto& parameters = getParameters();
     return parameters.isEmpty() ? nullptr : parameters.getLast();
 }
@@ -156,6 +166,12 @@ juce::AudioProcessorParameter* PluginProcessor::getBypassParameter() const
 juce::AudioProcessorEditor* PluginProcessor::createEditor()
 {
     return new QVAudioProcessorEditor(*this, std::make_unique<PluginEditor>(*this));
+}
+
+void PluginProcessor::setStateInformation(const void* data, int sizeInBytes)
+{
+    const UserEditNotifier::HostRestore restore(userEdits.get());
+    QVProcessor::setStateInformation(data, sizeInBytes);
 }
 
 juce::AudioProcessorValueTreeState::ParameterLayout PluginProcessor::createParameters()

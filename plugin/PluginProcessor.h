@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QVProcessor.h"
+#include "UserEditNotifier.h"
 #include "VentrexGraph.h"
 #include "VentrexParameterRouting.h"
 
@@ -24,6 +25,7 @@ public:
     void reset() override;
     juce::AudioProcessorParameter* getBypassParameter() const override;
     juce::AudioProcessorEditor* createEditor() override;
+    void setStateInformation(const void* data, int sizeInBytes) override;
 
     juce::AudioProcessorValueTreeState::ParameterLayout createParameters() override;
     juce::StringArray getFactoryPresets() override;
@@ -44,6 +46,8 @@ private:
     void processInDoublePrecision(juce::AudioBuffer<float>& buffer, Processing&& processing);
 
     std::unique_ptr<VentrexParameterRouting> routing;
+    // Made in the LV2 alone, whose wrapper tells the host of no edit made in the window.
+    std::unique_ptr<UserEditNotifier> userEdits;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PluginProcessor)
 };

@@ -67,6 +67,19 @@ local default = level("default state, Ostrine on both channels")
 check(default > dry - 12 and default < dry + 12, "audio passes through the rack")
 check(math.abs(default - dry) > 0.5, "the default state's Ostrine units change the level")
 
+if format == "LV2" then
+  -- Ardour switches an LV2 off through its "Enabled" port, as the plug-in window's own switch
+  -- and the mixer strip's LED do, keeping it active: the dry input comes out, and once enabled
+  -- again the rack plays as before.
+  local insert = processor:to_insert()
+  insert:enable(false)
+  local disabled = level("disabled by the host")
+  check(math.abs(disabled - dry) < 0.05, "disabled by the host, the dry input comes out")
+  insert:enable(true)
+  local enabled = level("enabled again by the host")
+  check(math.abs(enabled - default) < 0.05, "enabled again, the rack plays as before")
+end
+
 if format == "VST3" then
   -- Parameters by their names, as the host lists them.
   local plugin = processor:to_insert():plugin(0)

@@ -119,6 +119,20 @@ float BlockPlayer::playFor(int totalSamples, int blockSize, Signal signal)
     return peak;
 }
 
+juce::String BlockPlayer::differenceFromDryInput(int latency) const
+{
+    const auto inputs = instance.getTotalNumInputChannels();
+    for (int channel = 0; channel < instance.getTotalNumOutputChannels(); ++channel)
+        for (int i = latency; i < floatBuffer.getNumSamples(); ++i)
+        {
+            const auto dry = input.getSample(juce::jmin(channel, inputs - 1), i - latency);
+            if (floatBuffer.getSample(channel, i) != dry)
+                return "output channel " + juce::String(channel) + " sample " + juce::String(i) + " is " +
+                       juce::String(floatBuffer.getSample(channel, i)) + " instead of " + juce::String(dry);
+        }
+    return {};
+}
+
 std::vector<juce::AudioProcessor::ProcessingPrecision>
 BlockPlayer::precisionsOf(const juce::AudioProcessor& instance)
 {

@@ -58,6 +58,11 @@ public:
     const juce::AudioBuffer<float>& lastInput() const { return input; }
     const juce::AudioBuffer<float>& lastOutput() const { return floatBuffer; }
 
+    // Where the last block's output first differs from its dry input (an output channel
+    // without an input of its own carries the first input) delayed by the given latency;
+    // empty when every sample matches.
+    juce::String differenceFromDryInput(int latency) const;
+
     // Runs before every block on the thread that plays: a host's automation.
     std::function<void()> beforeEachBlock;
 

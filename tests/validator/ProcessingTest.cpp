@@ -125,22 +125,6 @@ juce::AudioProcessor::BusesLayout layoutOf(const LayoutCase& layoutCase)
     return layout;
 }
 
-// Whether every output channel equals the input channel feeding it (a mono input feeds
-// both), delayed by the reported latency.
-juce::String outputDiffersFromInput(const BlockPlayer& player, int latency, int inputs, int outputs)
-{
-    const auto& input = player.lastInput();
-    const auto& output = player.lastOutput();
-    for (int channel = 0; channel < outputs; ++channel)
-        for (int i = latency; i < output.getNumSamples(); ++i)
-        {
-            const auto dry = input.getSample(juce::jmin(channel, inputs - 1), i - latency);
-            if (output.getSample(channel, i) != dry)
-                return "output channel " + juce::String(channel) + " sample " + juce::String(i) + " is " +
-                       juce::String(output.getSample(channel, i)) + " instead of " + juce::String(dry);
-        }
-    return {};
-}
 } // namespace
 
 // The layouts a host may choose: the rack runs mono to mono, mono to stereo (the input
@@ -192,9 +176,7 @@ TEST_F(Processing, EveryLayoutTheHostMayChoose)
         }
         EXPECT_GT(peak, 0.01f) << "the rack is silent";
 
-        const auto inputs = layoutCase.input.size();
-        const auto outputs = layoutCase.output.size();
-        if (outputs == 2)
+        if (layoutCase.output.size() == 2)
         {
             // Both channels run the same unit with the same settings on the same signal.
             const auto& output = player.lastOutput();
@@ -204,8 +186,6 @@ TEST_F(Processing, EveryLayoutTheHostMayChoose)
 
         instance->getBypassParameter()->setValue(1.0f);
         player.playFor(1024, 512, BlockPlayer::Signal::sine);
-        EXPECT_TRUE(
-            noFaultsIn(outputDiffersFromInput(player, instance->getLatencySamples(), inputs, outputs)))
-            << "bypassed";
+        EXPECT_TRUE(noFaultsIn(player.differenceFromDryInput(instance->getLatencySamples()))) << "bypassed";
     }
 }
