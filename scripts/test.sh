@@ -9,13 +9,14 @@ tsan_build="${VENTREX_TSAN_BUILD_DIR:-$root/build-tsan}"
 
 "$root/scripts/compile.sh"
 
-# Only the thread tests and what they link (the plug-in's shared code): no plug-in formats.
+# Only the thread tests, the LV2 wrapper's tests and what they link (the plug-in's shared code):
+# no plug-in formats.
 # VENTREX_TSAN_VALIDATOR=1 adds the validator and the bundles it loads (some minutes more
 # to build from scratch).
 export CCACHE_SLOPPINESS=time_macros CCACHE_BASEDIR="$root"
 cmake -S "$root" -B "$tsan_build" -DCMAKE_BUILD_TYPE=Debug -DVENTREX_SANITIZE=thread \
   -DVENTREX_BUILD_BENCHMARKS=OFF -DVENTREX_BUILD_TOOLS=OFF >/dev/null
-tsan_targets=(thread_tests)
+tsan_targets=(thread_tests lv2_client_tests)
 tsan_exclude='^validator\.'
 if [ "${VENTREX_TSAN_VALIDATOR:-0}" = 1 ]; then
   tsan_targets+=(ventrex_validator)

@@ -6,6 +6,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 namespace
@@ -60,9 +61,13 @@ private:
     std::thread thread;
 };
 
+// Without DISPLAY JUCE would try ":0", which may be another X server, met without the X error
+// handling the validator sets up for its own display.
 bool hasDisplay()
 {
-    return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
+    const auto* display = std::getenv("DISPLAY");
+    return display != nullptr && *display != 0 &&
+           juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
 }
 } // namespace
 
