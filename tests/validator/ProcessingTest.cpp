@@ -1,4 +1,3 @@
-#include "AudioThread.h"
 #include "ParameterValues.h"
 #include "ValidatorTest.h"
 
@@ -95,13 +94,7 @@ TEST_F(Processing, RandomAutomationFromTheAudioThread)
         instance->setProcessingPrecision(precision);
         BlockPlayer player(*instance, nextSeed());
         player.prepare(44100.0, 512);
-        juce::Random automation(nextSeed()); // used by the audio thread alone
-        player.beforeEachBlock = [&] { ParameterValues::random(*instance, automation).applyTo(*instance); };
-
-        AudioThread audio(player, BlockPlayer::Signal::noise, nextSeed());
-        while (audio.blocksPlayed() < 300 * rounds())
-            dispatchMessages(10);
-        audio.stop();
+        playWithRandomAutomation(*instance, player, 300 * rounds());
         EXPECT_TRUE(noFaultsIn(player.firstFault()));
         EXPECT_LT(player.loudestPeak(), outputBound);
     }

@@ -1,6 +1,4 @@
-#include "AudioThread.h"
 #include "HostState.h"
-#include "ParameterValues.h"
 #include "ValidatorTest.h"
 
 #include <atomic>
@@ -48,13 +46,7 @@ TEST_F(StateChange, TheHostsOwnChangesAreNotToldBack)
     player.prepare(44100.0, 512);
     const auto state = HostState::save(*instance);
 
-    juce::Random automation(nextSeed()); // used by the audio thread alone
-    player.beforeEachBlock = [&] { ParameterValues::random(*instance, automation).applyTo(*instance); };
-    AudioThread audio(player, BlockPlayer::Signal::noise, nextSeed());
-    while (audio.blocksPlayed() < 200 * rounds())
-        dispatchMessages(10);
-    audio.stop();
-    player.beforeEachBlock = nullptr;
+    playWithRandomAutomation(*instance, player, 200 * rounds());
 
     HostState::restore(*instance, state);
     // A notice reaches the host with the next block at the latest.

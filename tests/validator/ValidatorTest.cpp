@@ -1,6 +1,8 @@
 #include "ValidatorTest.h"
 
+#include "AudioThread.h"
 #include "MessagePump.h"
+#include "ParameterValues.h"
 
 #include <atomic>
 #include <thread>
@@ -80,4 +82,16 @@ void ValidatorTest::onMessageThread(std::function<void()> work)
 void ValidatorTest::dispatchMessages(int milliseconds)
 {
     dispatchMessagesFor(milliseconds);
+}
+
+void ValidatorTest::playWithRandomAutomation(juce::AudioPluginInstance& instance, BlockPlayer& player,
+                                             int blocks)
+{
+    juce::Random automation(nextSeed()); // used by the audio thread alone
+    player.beforeEachBlock = [&] { ParameterValues::random(instance, automation).applyTo(instance); };
+    AudioThread audio(player, BlockPlayer::Signal::noise, nextSeed());
+    while (audio.blocksPlayed() < blocks)
+        dispatchMessages(10);
+    audio.stop();
+    player.beforeEachBlock = nullptr;
 }

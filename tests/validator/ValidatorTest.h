@@ -52,5 +52,10 @@ protected:
     // Dispatches the message thread's messages for the given time.
     static void dispatchMessages(int milliseconds);
 
+    // Plays noise on an audio thread until it has played the given number of blocks, with
+    // host automation moving every parameter before each block, while this thread dispatches
+    // its messages.
+    void playWithRandomAutomation(juce::AudioPluginInstance& instance, BlockPlayer& player, int blocks);
+
     juce::Random random;
 };
