@@ -2,8 +2,6 @@
 
 #include <juce_events/juce_events.h>
 
-#include <sys/resource.h>
-
 namespace juce
 {
 // JUCE's own step of its message loop: with false, it sleeps until something arrives.
@@ -23,20 +21,3 @@ inline int deliverMessagesAsleepFor(int milliseconds)
             ++delivered;
     return delivered - 1;
 }
-
-// What the whole process has spent so far: the times its threads were woken (each switch to a
-// thread that had gone to sleep) and its processor time.
-struct ProcessUsage
-{
-    static ProcessUsage now()
-    {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const auto seconds = [](const timeval& time)
-        { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6; };
-        return {usage.ru_nvcsw + usage.ru_nivcsw, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
-    }
-
-    long contextSwitches;
-    double cpuSeconds;
-};

@@ -1,12 +1,11 @@
 // The preset name in the header painted at rest and while it slides, for names far
 // longer than the label. Memory is the process's peak: run one benchmark at a time
 // (--benchmark_filter) to read it.
+#include "ProcessUsage.h"
 #include "QVFonts.h"
 #include "QVScrollableLabel.h"
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 namespace
 {
@@ -29,13 +28,6 @@ public:
     }
 };
 
-double peakResidentMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 // One step of the slide after another, as the label's timer paints them; each step draws the
 // text at a new place.
 void paintTheNameSliding(benchmark::State& state)
@@ -50,7 +42,7 @@ void paintTheNameSliding(benchmark::State& state)
         label.paintAt(static_cast<float>(step) * QVScrollableLabel::scrollStep, image);
     }
     state.counters["characters"] = static_cast<double>(label.getText().length());
-    state.counters["peakMB"] = peakResidentMegabytes();
+    state.counters["peakMB"] = ProcessUsage::now().peakResidentMegabytes;
 }
 
 // Painting at rest, as every repaint of the header does.
@@ -61,7 +53,7 @@ void paintTheNameAtRest(benchmark::State& state)
     for (auto _ : state)
         label.paintAt(0.0f, image);
     state.counters["characters"] = static_cast<double>(label.getText().length());
-    state.counters["peakMB"] = peakResidentMegabytes();
+    state.counters["peakMB"] = ProcessUsage::now().peakResidentMegabytes;
 }
 
 // Name lengths: a long file name's, then ones only a host's state could hold.

@@ -2,6 +2,7 @@
 // once; resized step by step; left open with nothing happening.
 #include "IdleMessageLoop.h"
 #include "PluginProcessor.h"
+#include "ProcessUsage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -101,6 +101,12 @@ void wholeProcessor(benchmark::State& state)
     reportPerSample(state, static_cast<double>(state.iterations()) * blockSize, elapsed, sampleRate);
 }
 
+// A time summed over the benchmark's iterations, in nanoseconds per iteration.
+double nanosecondsPerIteration(std::chrono::steady_clock::duration total, const benchmark::State& state)
+{
+    return std::chrono::duration<double>(total).count() * 1e9 / static_cast<double>(state.iterations());
+}
+
 // Time of a block spent outside the units' own computation: parameter routing, gains, envelopes
 // and copies. The units alone are copies of the rack's two instances, in the same state, run as
 // the rack runs them: side by side.
@@ -128,7 +134,7 @@ double unitsNanosecondsPerBlock(const Module& module, benchmark::State& state, P
         wholeTime += afterRack - start;
         unitTime += afterUnits - afterRack;
     }
-    return std::chrono::duration<double>(unitTime).count() * 1e9 / static_cast<double>(state.iterations());
+    return nanosecondsPerIteration(unitTime, state);
 }
 
 void shareOutsideTheUnits(benchmark::State& state)
@@ -142,8 +148,7 @@ void shareOutsideTheUnits(benchmark::State& state)
         setting == krx1Both
             ? unitsNanosecondsPerBlock<dspVXKrx1>(graph.krx1Module, state, rack, wholeTime)
             : unitsNanosecondsPerBlock<dspVXOstrine>(graph.ostrineModule, state, rack, wholeTime);
-    const auto whole =
-        std::chrono::duration<double>(wholeTime).count() * 1e9 / static_cast<double>(state.iterations());
+    const auto whole = nanosecondsPerIteration(wholeTime, state);
     state.counters["whole_ns_per_block"] = whole;
     state.counters["units_ns_per_block"] = units;
     state.counters["share_outside_units_pct"] = 100.0 * (whole - units) / whole;
@@ -172,11 +177,11 @@ void bypassedShareOfDefault(benchmark::State& state)
         processedTime += afterProcessed - start;
         bypassedTime += afterBypassed - afterProcessed;
     }
-    const auto perBlock = [&](Clock::duration time)
-    { return std::chrono::duration<double>(time).count() * 1e9 / static_cast<double>(state.iterations()); };
-    state.counters["default_ns_per_block"] = perBlock(processedTime);
-    state.counters["bypassed_ns_per_block"] = perBlock(bypassedTime);
-    state.counters["bypassed_share_pct"] = 100.0 * perBlock(bypassedTime) / perBlock(processedTime);
+    const auto processedNanoseconds = nanosecondsPerIteration(processedTime, state);
+    const auto bypassedNanoseconds = nanosecondsPerIteration(bypassedTime, state);
+    state.counters["default_ns_per_block"] = processedNanoseconds;
+    state.counters["bypassed_ns_per_block"] = bypassedNanoseconds;
+    state.counters["bypassed_share_pct"] = 100.0 * bypassedNanoseconds / processedNanoseconds;
 }
 
 // The pass that reads non-finite input samples as silence, alone, over a stereo block of music.

@@ -1,7 +1,6 @@
 #include "QVTextBounds.h"
 #include "ContainerTestSupport.h"
-
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "StoredState.h"
 
 #include <string>
 
@@ -150,12 +149,6 @@ TEST(QVTextBounds, SizeIsBounded)
 // blocked a host for half a minute, and still admit the largest state the plug-in writes.
 TEST(QVTextBounds, RefusesTextsThatParseSlowlyButAdmitsTheLargestStateThePluginWrites)
 {
-    const auto binary = [](const juce::XmlElement& state)
-    {
-        juce::MemoryBlock block;
-        juce::AudioProcessor::copyXmlToBinary(state, block);
-        return block;
-    };
     const auto admits = [](const juce::MemoryBlock& block)
     { return QVTextBounds::admitsBinaryXml(block.getData(), static_cast<int>(block.getSize())); };
 
@@ -174,13 +167,13 @@ TEST(QVTextBounds, RefusesTextsThatParseSlowlyButAdmitsTheLargestStateThePluginW
         param->setAttribute("id", "amplifierDrive" + juce::String(index));
         param->setAttribute("value", -0.5280000000000001);
     }
-    EXPECT_TRUE(admits(binary(largest)));
+    EXPECT_TRUE(admits(storedState::hostBlob(largest)));
 
     // The report's host state: 838,000 references in its preset name, 4.19 MB; and a user
     // preset of a fifth of that, which took a second to read.
     juce::XmlElement hostile("Parameters");
     hostile.setAttribute("presetName", juce::String::repeatedString("<a", 838000));
-    EXPECT_FALSE(admits(binary(hostile)));
+    EXPECT_FALSE(admits(storedState::hostBlob(hostile)));
     hostile.setAttribute("presetName", juce::String::repeatedString("<a", 838000 / 5));
     EXPECT_FALSE(QVTextBounds::admits(hostile.toString(), QVTextBounds::Syntax::xml));
 }

@@ -1,8 +1,5 @@
 #include "EditorHarness.h"
 
-#include "SyntheticMouseEvent.h"
-
-#include <algorithm>
 #include <stdexcept>
 
 EditorHarness::EditorHarness(Layout layout)
@@ -42,10 +39,9 @@ void EditorHarness::close()
 
 juce::Component& EditorHarness::child(std::string_view name) const
 {
-    const auto found = std::find(editorChildNames.begin(), editorChildNames.end(), name);
-    if (found == editorChildNames.end() || editor == nullptr)
-        throw std::logic_error("no such child");
-    return *editor->getChildComponent(static_cast<int>(found - editorChildNames.begin()));
+    if (editor == nullptr)
+        throw std::logic_error("no editor open");
+    return editorChild(*editor, name);
 }
 
 juce::Slider& EditorHarness::knob(std::string_view name) const
@@ -65,13 +61,7 @@ juce::Label& EditorHarness::readout(std::string_view name) const
 
 void EditorHarness::userDrag(std::string_view knobName, float pixels) const
 {
-    auto& control = knob(knobName);
-    const auto start = control.getLocalBounds().getCentre().toFloat();
-    const auto end = start + juce::Point<float>(0.0f, -pixels);
-    const juce::ModifierKeys leftButton{juce::ModifierKeys::leftButtonModifier};
-    control.mouseDown(syntheticMouseEvent(control, start, start, leftButton));
-    control.mouseDrag(syntheticMouseEvent(control, end, start, leftButton));
-    control.mouseUp(syntheticMouseEvent(control, end, start, leftButton));
+    dragUp(knob(knobName), pixels);
     dispatchPendingMessages();
 }
 

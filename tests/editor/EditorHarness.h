@@ -3,9 +3,12 @@
 #include "MessagePump.h"
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
+#include "SyntheticMouseEvent.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -27,6 +30,26 @@ inline constexpr std::array<std::string_view, 75> editorChildNames{
     "speakerEdge2", "closeMiking2",   "sideSelector2",   "light1",          "light2",
     "inputReadout", "outputReadout",  "cover1",          "cover2",          "bass1",
     "normal1",      "lead1",          "bass2",           "normal2",         "lead2"};
+
+// The editor's child of the given name.
+inline juce::Component& editorChild(const PluginEditor& editor, std::string_view name)
+{
+    const auto found = std::find(editorChildNames.begin(), editorChildNames.end(), name);
+    if (found == editorChildNames.end())
+        throw std::logic_error("no such child");
+    return *editor.getChildComponent(static_cast<int>(found - editorChildNames.begin()));
+}
+
+// A knob dragged up with the mouse by the given number of pixels (down when negative).
+inline void dragUp(juce::Component& knob, float pixels)
+{
+    const auto start = knob.getLocalBounds().getCentre().toFloat();
+    const auto end = start + juce::Point<float>(0.0f, -pixels);
+    const juce::ModifierKeys leftButton{juce::ModifierKeys::leftButtonModifier};
+    knob.mouseDown(syntheticMouseEvent(knob, start, start, leftButton));
+    knob.mouseDrag(syntheticMouseEvent(knob, end, start, leftButton));
+    knob.mouseUp(syntheticMouseEvent(knob, end, start, leftButton));
+}
 
 // A processor with a chosen bus layout and an editor opened on it, as a host would.
 class EditorHarness

@@ -2,6 +2,7 @@
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
 #include "QVImageStore.h"
+#include "StoredState.h"
 
 #include <gtest/gtest.h>
 
@@ -101,28 +102,16 @@ TEST(EditorOpenClose, TwoHundredOpeningsWhileAutomationAndAudioRun)
     processor.releaseResources();
 }
 
-namespace
-{
-// A host state with the two channels apart and a name, as a host restores it.
-juce::MemoryBlock hostState(const juce::String& name, float drive1, float drive2)
-{
-    juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary(
-        *juce::parseXML("<Parameters presetName=\"" + name + "\"><PARAM id=\"drive1\" value=\"" +
-                        juce::String(drive1) + "\"/><PARAM id=\"drive2\" value=\"" + juce::String(drive2) +
-                        "\"/><PARAM id=\"input\" value=\"0.5\"/></Parameters>"),
-        block);
-    return block;
-}
-} // namespace
-
 TEST(EditorOpenClose, OpeningsWhileAHostRestoresStatesOnItsOwnThread)
 {
     const QVImageStore::KeepAlive pictures;
     PluginProcessor processor;
 
-    const auto first = hostState("First", 0.2f, 0.8f);
-    const auto second = hostState("Second", 0.6f, 0.4f);
+    // Host states with the two channels apart and a name.
+    const auto first = storedState::hostBlob(
+        *storedState::preset("First", {{"drive1", 0.2f}, {"drive2", 0.8f}, {"input", 0.5f}}));
+    const auto second = storedState::hostBlob(
+        *storedState::preset("Second", {{"drive1", 0.6f}, {"drive2", 0.4f}, {"input", 0.5f}}));
     std::atomic<bool> running{true};
     std::thread host(
         [&]

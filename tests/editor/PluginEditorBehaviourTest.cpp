@@ -1,6 +1,7 @@
 #include "EditorHarness.h"
 #include "QVAudioProcessorEditor.h"
 #include "ShownTexts.h"
+#include "StoredState.h"
 #include "SyntheticMouseEvent.h"
 
 #include <gtest/gtest.h>
@@ -433,41 +434,17 @@ std::vector<std::string> differences(const std::map<juce::String, float>& open,
 }
 
 // A preset file with a few values: the two channels of both units apart, linked.
-juce::File writePreset(const juce::File& folder, const juce::String& name,
-                       const std::vector<std::pair<const char*, float>>& values)
+juce::File writePreset(const juce::File& folder, const juce::String& name, const storedState::Values& values)
 {
-    juce::XmlElement root("Parameters");
-    root.setAttribute("presetName", name);
-    for (const auto& [id, value] : values)
-    {
-        auto* param = root.createNewChildElement("PARAM");
-        param->setAttribute("id", id);
-        param->setAttribute("value", value);
-    }
     const auto file = folder.getChildFile(name + ".preset");
-    root.writeTo(file);
+    storedState::preset(name, values)->writeTo(file);
     return file;
 }
 
-juce::MemoryBlock stateOf(const std::vector<std::pair<const char*, float>>& values)
-{
-    juce::XmlElement root("Parameters");
-    root.setAttribute("presetName", "Restored");
-    for (const auto& [id, value] : values)
-    {
-        auto* param = root.createNewChildElement("PARAM");
-        param->setAttribute("id", id);
-        param->setAttribute("value", value);
-    }
-    juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary(root, block);
-    return block;
-}
-
-const std::vector<std::pair<const char*, float>> linkedKrxApart{
-    {"ampLink", 1.0f}, {"amp1", 0.0f},   {"amp2", 0.0f},   {"drive1", 0.2f},
-    {"drive2", 0.8f},  {"phase1", 1.0f}, {"phase2", 0.0f}, {"input", 0.5f}};
-const std::vector<std::pair<const char*, float>> linkedOstrineApart{
+const storedState::Values linkedKrxApart{{"ampLink", 1.0f}, {"amp1", 0.0f},   {"amp2", 0.0f},
+                                         {"drive1", 0.2f},  {"drive2", 0.8f}, {"phase1", 1.0f},
+                                         {"phase2", 0.0f},  {"input", 0.5f}};
+const storedState::Values linkedOstrineApart{
     {"ampLink", 1.0f},        {"amp1", 1.0f},          {"amp2", 1.0f},          {"presenceDrive1", 0.2f},
     {"presenceDrive2", 0.8f}, {"sideSelector1", 0.0f}, {"sideSelector2", 2.0f}, {"cleanAmp1", 1.0f}};
 
@@ -522,7 +499,7 @@ TEST(PluginEditorLinking, LoadsGiveTheSameValuesWithTheWindowOpenAsClosed)
         both.load("linked user preset",
                   [&](PluginProcessor& processor) { processor.presetManager->loadPreset(preset); });
 
-        const auto state = stateOf(*values);
+        const auto state = storedState::hostBlob(*storedState::preset("Restored", *values));
         both.load("host state on the message thread", [&](PluginProcessor& processor)
                   { processor.setStateInformation(state.getData(), static_cast<int>(state.getSize())); });
         both.load(

@@ -3,6 +3,7 @@
 #include "MessagePump.h"
 #include "PluginProcessor.h"
 #include "QVAudioProcessorEditor.h"
+#include "StoredState.h"
 #include "TestRackEditor.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,9 @@ namespace
 {
 juce::MemoryBlock stateNamed(const juce::String& name, float drive)
 {
-    juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary(*juce::parseXML("<Parameters presetName=\"" + name +
-                                                          "\" presetPath=\"/" + name +
-                                                          ".preset\"><PARAM id=\"drive1\" value=\"" +
-                                                          juce::String(drive) + "\"/></Parameters>"),
-                                          block);
-    return block;
+    auto state = storedState::preset(name, {{"drive1", drive}});
+    state->setAttribute("presetPath", "/" + name + ".preset");
+    return storedState::hostBlob(*state);
 }
 } // namespace
 

@@ -8,6 +8,10 @@ namespace
 {
 const auto sizeRatio = QVAudioProcessorEditor::sizeRatioKey;
 
+// The settings file is dated this far in the past, so that any write shows, however coarse
+// the file system's clock.
+const juce::Time longAgo(2001, 0, 1, 12, 0);
+
 struct WindowCase
 {
     const char* label;
@@ -113,9 +117,7 @@ TEST_F(FrameTest, ResizingStoresTheWidthRatioAndScalesTheFrame)
 TEST_F(FrameTest, ADragStoresItsLastRatioOnceTheSizeSettles)
 {
     auto& window = openEditor();
-    // Dated in the past, so that any write shows, however coarse the file system's clock.
     const auto file = QVSettings::getFile(processor->appProperties);
-    const juce::Time longAgo(2001, 0, 1, 12, 0);
     ASSERT_TRUE(file.setLastModificationTime(longAgo));
 
     for (int width = 840; width <= 1260; width += 14)
@@ -139,9 +141,7 @@ TEST_F(FrameTest, ADragStoresItsLastRatioOnceTheSizeSettles)
 TEST_F(FrameTest, OpeningStoresOnlyARatioItCouldNotUseAndClosingStoresWhatIsPending)
 {
     setSetting(sizeRatio, static_cast<double>(1260.0f / 2100.0f));
-    // Dated in the past, so that any write shows, however coarse the file system's clock.
     const auto file = QVSettings::getFile(processor->appProperties);
-    const juce::Time longAgo(2001, 0, 1, 12, 0);
     ASSERT_TRUE(file.setLastModificationTime(longAgo));
     openEditor();
     EXPECT_EQ(file.getLastModificationTime(), longAgo);

@@ -1,4 +1,5 @@
 #include "ProcessorHarness.h"
+#include "StoredState.h"
 #include "ValueChangeRecorder.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,6 @@ juce::MemoryBlock stateOf(PluginProcessor& processor)
 {
     juce::MemoryBlock block;
     processor.getStateInformation(block);
-    return block;
-}
-
-juce::MemoryBlock blobOf(const juce::String& xml)
-{
-    juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary(*juce::parseXML(xml), block);
     return block;
 }
 
@@ -89,8 +83,8 @@ TEST_F(HostStateTest, SaveThenRestoreOnAFreshInstance)
 
 TEST_F(HostStateTest, RootTagInAnyLetterCaseIsRestored)
 {
-    const auto blob = blobOf("<parameters presetName=\"Lower\" presetPath=\"/a/b.preset\">"
-                             "<PARAM id=\"drive1\" value=\"0.5\"/></parameters>");
+    const auto blob = storedState::hostBlob("<parameters presetName=\"Lower\" presetPath=\"/a/b.preset\">"
+                                            "<PARAM id=\"drive1\" value=\"0.5\"/></parameters>");
     processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
     EXPECT_NEAR(rawOf(processor, "drive1"), 0.5f, 1e-6f);
     EXPECT_EQ(processor.presetPath.toString(), "/a/b.preset");
@@ -99,7 +93,7 @@ TEST_F(HostStateTest, RootTagInAnyLetterCaseIsRestored)
 TEST_F(HostStateTest, MissingPresetPathLeavesThePathEmpty)
 {
     processor.presetPath = "/old/path.preset";
-    const auto blob = blobOf("<Parameters><PARAM id=\"drive1\" value=\"0.25\"/></Parameters>");
+    const auto blob = storedState::hostBlob("<Parameters><PARAM id=\"drive1\" value=\"0.25\"/></Parameters>");
     processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
     EXPECT_NEAR(rawOf(processor, "drive1"), 0.25f, 1e-6f);
     EXPECT_EQ(processor.presetPath.toString(), "");
@@ -110,13 +104,14 @@ TEST_F(HostStateTest, InvalidBlobsChangeNothing)
     setRaw(processor, "drive1", 0.75f);
     processor.presetPath = "/kept.preset";
 
-    auto wrongMagic =
-        blobOf("<Parameters presetPath=\"/x\"><PARAM id=\"drive1\" value=\"0.1\"/></Parameters>");
+    auto wrongMagic = storedState::hostBlob(
+        "<Parameters presetPath=\"/x\"><PARAM id=\"drive1\" value=\"0.1\"/></Parameters>");
     static_cast<char*>(wrongMagic.getData())[0] = 'X';
-    auto zeroLength =
-        blobOf("<Parameters presetPath=\"/x\"><PARAM id=\"drive1\" value=\"0.1\"/></Parameters>");
+    auto zeroLength = storedState::hostBlob(
+        "<Parameters presetPath=\"/x\"><PARAM id=\"drive1\" value=\"0.1\"/></Parameters>");
     juce::zeromem(static_cast<char*>(zeroLength.getData()) + 4, 4);
-    const auto otherRoot = blobOf("<Other presetPath=\"/x\"><PARAM id=\"drive1\" value=\"0.1\"/></Other>");
+    const auto otherRoot =
+        storedState::hostBlob("<Other presetPath=\"/x\"><PARAM id=\"drive1\" value=\"0.1\"/></Other>");
     juce::MemoryBlock notXml;
     notXml.append("VC2!", 4);
     const juce::uint32 length = 9;
@@ -137,7 +132,7 @@ TEST_F(HostStateTest, InvalidBlobsChangeNothing)
 
 TEST_F(HostStateTest, StoredLengthBeyondTheBytesPresentReadsWhatIsThere)
 {
-    auto blob = blobOf("<Parameters><PARAM id=\"drive1\" value=\"0.5\"/></Parameters>");
+    auto blob = storedState::hostBlob("<Parameters><PARAM id=\"drive1\" value=\"0.5\"/></Parameters>");
     const juce::uint32 tooLong = 100000;
     blob.copyFrom(&tooLong, 4, 4);
     processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
@@ -182,8 +177,8 @@ TEST_F(HostStateTest, PresetPathMayBeRestoredOnAnotherThread)
     ValueChangeRecorder listener;
     boundLikeThePresetManager.addListener(&listener);
 
-    const auto first = blobOf("<Parameters presetPath=\"/first.preset\"/>");
-    const auto second = blobOf("<Parameters presetPath=\"/second/path.preset\"/>");
+    const auto first = storedState::hostBlob("<Parameters presetPath=\"/first.preset\"/>");
+    const auto second = storedState::hostBlob("<Parameters presetPath=\"/second/path.preset\"/>");
     std::atomic<bool> done{false};
     std::thread host(
         [&]
@@ -267,9 +262,9 @@ TEST(SettingsTest, StartUpStampsTheIdentityAndEmptiesThePresetPath)
 // show and every later sample would carry.
 TEST_F(HostStateTest, NonFiniteStoredValuesFallBackToDefaults)
 {
-    const auto blob =
-        blobOf("<Parameters><PARAM id=\"output\" value=\"nan\"/><PARAM id=\"input\" value=\"inf\"/>"
-               "<PARAM id=\"drive1\" value=\"-inf\"/><PARAM id=\"drive2\" value=\"0.5\"/></Parameters>");
+    const auto blob = storedState::hostBlob(
+        "<Parameters><PARAM id=\"output\" value=\"nan\"/><PARAM id=\"input\" value=\"inf\"/>"
+        "<PARAM id=\"drive1\" value=\"-inf\"/><PARAM id=\"drive2\" value=\"0.5\"/></Parameters>");
     setRaw(processor, "output", 2.0f);
     processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
     EXPECT_EQ(rawOf(processor, "output"), 1.0f);
@@ -281,7 +276,7 @@ TEST_F(HostStateTest, NonFiniteStoredValuesFallBackToDefaults)
 // Save As gives the preset a new name without replacing the state; the host's copy carries it.
 TEST_F(HostStateTest, ANameGivenSinceTheLastRestoreIsSaved)
 {
-    const auto blob = blobOf("<Parameters presetName=\"Old\" presetPath=\"/old.preset\"/>");
+    const auto blob = storedState::hostBlob("<Parameters presetName=\"Old\" presetPath=\"/old.preset\"/>");
     processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
     processor.presetManager->presetName = "Renamed";
 
@@ -418,8 +413,7 @@ TEST_P(RestoreTest, OutOfRangeValuesAreStoredInRange)
         const auto state = stateOf(processor);
         auto xml = juce::AudioProcessor::getXmlFromBinary(state.getData(), static_cast<int>(state.getSize()));
         editStored(*xml);
-        juce::MemoryBlock blob;
-        juce::AudioProcessor::copyXmlToBinary(*xml, blob);
+        const auto blob = storedState::hostBlob(*xml);
         processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
     }
     else

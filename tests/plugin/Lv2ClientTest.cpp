@@ -3,16 +3,13 @@
 // handed to the host's audio thread.
 #include "EditorHarness.h"
 #include "Lv2ClientHost.h"
-#include "SyntheticMouseEvent.h"
 #include "UnitInsert.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <stdexcept>
 #include <string_view>
 #include <thread>
 
@@ -21,17 +18,9 @@ namespace
 // A fifth of a second: long enough for the units to fade in or out after a switch.
 constexpr int settleBlocks = static_cast<int>(0.2 * Lv2ClientHost::sampleRate) / Lv2ClientHost::blockSize;
 
-juce::Component& childOf(const PluginEditor& editor, std::string_view name)
-{
-    const auto found = std::find(editorChildNames.begin(), editorChildNames.end(), name);
-    if (found == editorChildNames.end())
-        throw std::logic_error("no such child");
-    return *editor.getChildComponent(static_cast<int>(found - editorChildNames.begin()));
-}
-
 juce::Button& buttonOf(const Lv2ClientHost& host, std::string_view name)
 {
-    return dynamic_cast<juce::Button&>(childOf(host.editor(), name));
+    return dynamic_cast<juce::Button&>(editorChild(host.editor(), name));
 }
 
 // A click as the host's window delivers it to a switch, then the host's idle callback.
@@ -44,13 +33,7 @@ void click(Lv2ClientHost& host, std::string_view name)
 // A knob dragged up with the mouse.
 void drag(const Lv2ClientHost& host, std::string_view name)
 {
-    auto& knob = childOf(host.editor(), name);
-    const auto start = knob.getLocalBounds().getCentre().toFloat();
-    const auto end = start + juce::Point<float>(0.0f, -40.0f);
-    const juce::ModifierKeys leftButton{juce::ModifierKeys::leftButtonModifier};
-    knob.mouseDown(syntheticMouseEvent(knob, start, start, leftButton));
-    knob.mouseDrag(syntheticMouseEvent(knob, end, start, leftButton));
-    knob.mouseUp(syntheticMouseEvent(knob, end, start, leftButton));
+    dragUp(editorChild(host.editor(), name), 40.0f);
 }
 
 float rawValue(const Lv2ClientHost& host, const char* id)
@@ -71,7 +54,7 @@ const UserEdit userEdits[]{
     {"Rack In's knob dragged", [](Lv2ClientHost& host) { drag(host, "input"); }},
     {"an Ostrine knob dragged", [](Lv2ClientHost& host) { drag(host, "presenceDrive1"); }},
     {"a unit chosen in an insert's menu", [](Lv2ClientHost& host)
-     { dynamic_cast<UnitInsert&>(childOf(host.editor(), "insertL1")).choose(UnitInsert::krx1Item); }},
+     { dynamic_cast<UnitInsert&>(editorChild(host.editor(), "insertL1")).choose(UnitInsert::krx1Item); }},
     {"a factory preset loaded",
      [](Lv2ClientHost& host) { host.processor().presetManager->loadFactoryPreset(2); }},
     {"a parameter set on the message thread", [](Lv2ClientHost& host)

@@ -2,6 +2,7 @@
 // ThreadSanitizer build, where any unordered access between the threads fails them.
 #include "MessagePump.h"
 #include "PluginProcessor.h"
+#include "StoredState.h"
 #include "ValueChangeRecorder.h"
 
 #include <gtest/gtest.h>
@@ -10,16 +11,6 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
-
-namespace
-{
-juce::MemoryBlock blobOf(const juce::String& xml)
-{
-    juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary(*juce::parseXML(xml), block);
-    return block;
-}
-} // namespace
 
 // The host restores its state on a thread of its own while the editor's preset bar, on the
 // message thread, reads the preset name through its own copy of the preset manager, loads
@@ -31,10 +22,11 @@ TEST(ThreadHandOverTest, PresetNameRestoredOnAHostThreadReachesTheMessageThread)
     ValueChangeRecorder listener;
     barManager->presetName.addListener(&listener);
 
-    const auto first = blobOf("<Parameters presetName=\"First\" presetPath=\"/first.preset\">"
-                              "<PARAM id=\"drive1\" value=\"0.25\"/></Parameters>");
-    const auto second = blobOf("<Parameters presetName=\"Second\" presetPath=\"/second.preset\">"
-                               "<PARAM id=\"drive1\" value=\"0.75\"/></Parameters>");
+    const auto first = storedState::hostBlob("<Parameters presetName=\"First\" presetPath=\"/first.preset\">"
+                                             "<PARAM id=\"drive1\" value=\"0.25\"/></Parameters>");
+    const auto second =
+        storedState::hostBlob("<Parameters presetName=\"Second\" presetPath=\"/second.preset\">"
+                              "<PARAM id=\"drive1\" value=\"0.75\"/></Parameters>");
     constexpr int restores = 300;
     std::atomic<int> restored{0};
     std::atomic<bool> barIdle{false};
@@ -142,10 +134,10 @@ TEST(ThreadHandOverTest, ValuesReportedAfterARestoreAreThoseStored)
 
     // "input" keeps its value, so that it is told only by the report; "preamp1" has an element
     // without a value and keeps its default, so its element stays without one.
-    const auto state =
-        blobOf("<Parameters presetName=\"A\"><PARAM id=\"input\" value=\"" +
-               juce::String(input.convertFrom0to1(input.getValue())) +
-               "\"/><PARAM id=\"preamp1\"/><PARAM id=\"drive1\" value=\"0.25\"/></Parameters>");
+    const auto state = storedState::hostBlob(
+        "<Parameters presetName=\"A\"><PARAM id=\"input\" value=\"" +
+        juce::String(input.convertFrom0to1(input.getValue())) +
+        "\"/><PARAM id=\"preamp1\"/><PARAM id=\"drive1\" value=\"0.25\"/></Parameters>");
     ReportHold hold;
     HostThreadReports preampReports;
     input.addListener(&hold);
