@@ -15,6 +15,7 @@ set(VENTREX_CONTAINER_SOURCES
     ${VENTREX_CONTAINER_DIR}/QVPresetNameSource.cpp
     ${VENTREX_CONTAINER_DIR}/QVRegularFileReader.cpp
     ${VENTREX_CONTAINER_DIR}/QVSettings.cpp
+    ${VENTREX_CONTAINER_DIR}/QVStoredState.cpp
     ${VENTREX_CONTAINER_DIR}/QVTextBounds.cpp
     ${VENTREX_CONTAINER_DIR}/QVThreadSafeValueSource.cpp
     ${VENTREX_CONTAINER_DIR}/QVUpdateManager.cpp

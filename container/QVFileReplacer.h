@@ -20,6 +20,12 @@ public:
     static bool replaceWithText(const juce::File& target, const juce::String& text,
                                 TempName tempName = TempName::visible);
 
-    // A fresh name for the temporary file beside the target.
+    // What file systems take for one name, in bytes of UTF-8 (Linux, macOS).
+    static constexpr int maximumNameBytes = 255;
+    // What a temporary name may always take, whatever the target's.
+    static constexpr int minimumNameBytes = 64;
+
+    // A fresh name for the temporary file beside the target, no longer in bytes than the
+    // target's own name or minimumNameBytes, whichever is more, and at most maximumNameBytes.
     static juce::File temporaryFileFor(const juce::File& target, TempName tempName);
 };

@@ -1,19 +1,82 @@
 #include "QVPresetFile.h"
 
 #include "QVFileReplacer.h"
+#include "QVPresetManager.h"
+#include "QVRegularFileReader.h"
+#include "QVStoredState.h"
 #include "QVTextBounds.h"
+
+namespace
+{
+using Refusal = QVPresetFile::Refusal;
+
+struct ElementReading
+{
+    std::unique_ptr<juce::XmlElement> element;
+    Refusal refusal = Refusal::none;
+};
+
+Refusal refusalOf(QVRegularFileReader::Failure failure)
+{
+    switch (failure)
+    {
+    case QVRegularFileReader::Failure::none:
+        return Refusal::none;
+    case QVRegularFileReader::Failure::missing:
+        return Refusal::missing;
+    case QVRegularFileReader::Failure::tooLarge:
+        return Refusal::tooLarge;
+    case QVRegularFileReader::Failure::unreadable:
+        return Refusal::unreadable;
+    case QVRegularFileReader::Failure::notARegularFile:
+        break;
+    }
+    return Refusal::notAPreset;
+}
+
+ElementReading readElement(const juce::File& file)
+{
+    const auto text = QVRegularFileReader::read(file, QVTextBounds::maximumDocumentBytes);
+    if (text.failure != QVRegularFileReader::Failure::none)
+        return {nullptr, refusalOf(text.failure)};
+
+    // A file in UTF-16 can take more room once decoded than on disk.
+    switch (QVTextBounds::check(text.text, QVTextBounds::Syntax::xml))
+    {
+    case QVTextBounds::Verdict::admitted:
+        break;
+    case QVTextBounds::Verdict::tooLarge:
+        return {nullptr, Refusal::tooLarge};
+    case QVTextBounds::Verdict::malformed:
+        return {nullptr, Refusal::notAPreset};
+    }
+
+    auto xml = juce::XmlDocument::parse(text.text);
+    // Exact: JUCE compares tag names ignoring case, but the state type must match exactly.
+    if (xml == nullptr || xml->getTagName() != QVPresetFile::rootTag)
+        return {nullptr, Refusal::notAPreset};
+    return {std::move(xml), Refusal::none};
+}
+} // namespace
+
+QVPresetFile::Reading QVPresetFile::readState(const juce::File& file,
+                                              const juce::AudioProcessorValueTreeState& parameterTree)
+{
+    const auto reading = readElement(file);
+    if (reading.element == nullptr)
+        return {{}, reading.refusal};
+
+    // The file's own name attribute counts for nothing: a preset is named after its file.
+    reading.element->setAttribute(QVPresetManager::presetNameProperty, file.getFileNameWithoutExtension());
+    auto state = QVStoredState::take(*reading.element, parameterTree, QVStoredState::Source::presetFile);
+    if (!state.isValid())
+        return {{}, Refusal::tooLarge};
+    return {std::move(state), Refusal::none};
+}
 
 std::unique_ptr<juce::XmlElement> QVPresetFile::read(const juce::File& file)
 {
-    const auto text = QVTextBounds::readFile(file, QVTextBounds::Syntax::xml);
-    if (!text)
-        return nullptr;
-
-    auto xml = juce::XmlDocument::parse(*text);
-    // Exact: JUCE compares tag names ignoring case, but the state type must match exactly.
-    if (xml == nullptr || xml->getTagName() != rootTag)
-        return nullptr;
-    return xml;
+    return readElement(file).element;
 }
 
 bool QVPresetFile::write(const juce::XmlElement& preset, const juce::File& file)
@@ -28,7 +91,9 @@ bool QVPresetFile::rewrite(const juce::XmlElement& preset, const juce::File& fil
     constexpr juce::int64 growthAllowance = 4096;
 
     const auto text = preset.toString();
-    if (static_cast<juce::int64>(text.getNumBytesAsUTF8()) > growthFactor * file.getSize() + growthAllowance)
+    if (static_cast<juce::int64>(text.getNumBytesAsUTF8()) >
+            growthFactor * file.getSize() + growthAllowance ||
+        !QVTextBounds::admits(text, QVTextBounds::Syntax::xml))
         return false;
     return QVFileReplacer::replaceWithText(file, text);
 }

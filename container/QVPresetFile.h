@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
 
@@ -9,6 +9,28 @@ class QVPresetFile
 {
 public:
     static inline const juce::String rootTag{"Parameters"};
+
+    // Why a file gave no preset.
+    enum class Refusal
+    {
+        none,
+        missing,
+        tooLarge,
+        notAPreset,
+        unreadable
+    };
+
+    struct Reading
+    {
+        juce::ValueTree state;
+        Refusal refusal = Refusal::none;
+    };
+
+    // The preset as the plug-in takes it (QVStoredState), named after the file, or why the
+    // file gives none: it is missing; it or a text in it is too large; it is no regular file,
+    // not within the bounds of outside text, not XML or no parameter state; or it cannot be
+    // read.
+    static Reading readState(const juce::File& file, const juce::AudioProcessorValueTreeState& parameterTree);
 
     // The root element when the file is a regular file within the bounds of outside text
     // and parses, and its root is a parameter state; a tree of another type would replace
@@ -19,8 +41,10 @@ public:
     // written so that a failed write leaves the target untouched.
     static bool write(const juce::XmlElement& preset, const juce::File& file);
 
-    // Writes a preset read from file back to it, unless the rewrite would be many times
-    // larger than the file is: the default layout indents each element by its depth, which
-    // can inflate a compact file of deeply placed elements by a factor of tens.
+    // Writes a preset read from file back to it, unless the rewrite could no longer be read
+    // within the bounds of outside text (JUCE escapes characters a file may hold unescaped),
+    // or would be many times larger than the file is: the default layout indents each element
+    // by its depth, which can inflate a compact file of deeply placed elements by a factor of
+    // tens.
     static bool rewrite(const juce::XmlElement& preset, const juce::File& file);
 };

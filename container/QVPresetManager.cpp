@@ -12,19 +12,43 @@
 
 namespace
 {
-void showLoadFailure(const juce::File& file)
+juce::String reasonFor(QVPresetFile::Refusal refusal)
 {
-    QVMessageBox::show(
-        "Unable to load preset",
-        "Unable to load the following preset: " + QVMessageBox::quoted(file.getFullPathName()) +
-            " - please make sure the preset file exists on your disk.");
+    switch (refusal)
+    {
+    case QVPresetFile::Refusal::missing:
+        return "please make sure the preset file exists on your disk.";
+    case QVPresetFile::Refusal::tooLarge:
+        return "the file is too large to be a preset.";
+    case QVPresetFile::Refusal::unreadable:
+        return "the file could not be read; please make sure it may be read and try again.";
+    case QVPresetFile::Refusal::none: // read, but no state the parameters can take
+    case QVPresetFile::Refusal::notAPreset:
+        break;
+    }
+    return "the file is not a preset of this plug-in.";
+}
+
+void showLoadFailure(const juce::File& file, QVPresetFile::Refusal refusal)
+{
+    QVMessageBox::show("Unable to load preset", "Unable to load the following preset: " +
+                                                    QVMessageBox::quoted(file.getFullPathName()) + " - " +
+                                                    reasonFor(refusal));
 }
 
 void showSaveFailure(const juce::File& file)
 {
+    // The file system names the cause only as an error of the path: a name that fits no
+    // folder there, or a path longer than the system takes.
+    std::error_code error;
+    [[maybe_unused]] const auto status =
+        std::filesystem::status(std::filesystem::u8path(file.getFullPathName().toStdString()), error);
+    const auto reason = error == std::errc::filename_too_long
+                            ? "the name is too long for this location; please choose a shorter one."
+                            : "please make sure the specified location is valid.";
     QVMessageBox::show("Unable to save preset", "Unable to save the following preset: " +
-                                                    QVMessageBox::quoted(file.getFullPathName()) +
-                                                    " - please make sure the specified location is valid.");
+                                                    QVMessageBox::quoted(file.getFullPathName()) + " - " +
+                                                    reason);
 }
 
 // The folder a path finally leads to, so that a link back to a folder being scanned is
@@ -257,11 +281,11 @@ bool QVPresetManager::replaceStateWith(juce::ValueTree preset, const juce::Strin
 
 void QVPresetManager::loadPreset(const juce::File& file)
 {
-    const auto xml = QVPresetFile::read(file);
-    if (xml == nullptr ||
-        !replaceStateWith(juce::ValueTree::fromXml(*xml), file.getFileNameWithoutExtension()))
+    auto reading = QVPresetFile::readState(file, valueTreeState);
+    if (reading.refusal != QVPresetFile::Refusal::none ||
+        !replaceStateWith(std::move(reading.state), file.getFileNameWithoutExtension()))
     {
-        showLoadFailure(file);
+        showLoadFailure(file, reading.refusal);
         return;
     }
 

@@ -2,6 +2,7 @@
 
 #include "QVPresetFile.h"
 #include "QVSettings.h"
+#include "QVStoredState.h"
 #include "QVTextBounds.h"
 #include "QVThreadSafeValueSource.h"
 #include "QVUserDataFolder.h"
@@ -211,7 +212,7 @@ void QVProcessor::changeProgramName(int, const juce::String&) {}
 void QVProcessor::getStateInformation(juce::MemoryBlock& destData)
 {
     auto state = presetManager->copyStateWithName();
-    state.setProperty("presetPath", presetPath.getValue(), nullptr);
+    state.setProperty(QVStoredState::presetPathProperty, presetPath.getValue(), nullptr);
     if (const auto xml = state.createXml())
         copyXmlToBinary(*xml, destData);
 }
@@ -225,9 +226,14 @@ void QVProcessor::setStateInformation(const void* data, int sizeInBytes)
     if (xml == nullptr || !xml->getTagName().equalsIgnoreCase(QVPresetFile::rootTag))
         return;
 
-    auto restored = juce::ValueTree::fromXml(*xml);
-    presetPath = restored.getProperty("presetPath");
-    restored.removeProperty("presetPath", nullptr);
+    // Whatever is stored beyond the texts and values the plug-in knows stays behind, so that
+    // what it saves again is its own state; one it could not save again is not taken.
+    auto restored = QVStoredState::take(*xml, *valueTreeState, QVStoredState::Source::hostState);
+    if (!restored.isValid())
+        return;
+
+    presetPath = restored.getProperty(QVStoredState::presetPathProperty);
+    restored.removeProperty(QVStoredState::presetPathProperty, nullptr);
     QVPresetManager::restoreState(*valueTreeState, restored);
 }
 

@@ -16,20 +16,32 @@ bool QVRegularFileReader::isRegularFile(const juce::File& file)
     return file != juce::File() && std::filesystem::is_regular_file(pathOf(file), error);
 }
 
-std::optional<juce::String> QVRegularFileReader::readText(const juce::File& file, juce::int64 maximumBytes)
+QVRegularFileReader::Result QVRegularFileReader::read(const juce::File& file, juce::int64 maximumBytes)
 {
-    if (!isRegularFile(file) || file.getSize() > maximumBytes)
-        return std::nullopt;
+    if (!isRegularFile(file))
+        return {{}, file != juce::File() && file.exists() ? Failure::notARegularFile : Failure::missing};
+    if (file.getSize() > maximumBytes)
+        return {{}, Failure::tooLarge};
 
     juce::FileInputStream in(file);
     if (!in.openedOk())
-        return std::nullopt;
+        return {{}, Failure::unreadable};
 
     // The file may have grown since its size was taken.
     juce::MemoryBlock bytes;
-    if (in.readIntoMemoryBlock(bytes, maximumBytes + 1) > static_cast<size_t>(maximumBytes) ||
-        in.getStatus().failed())
-        return std::nullopt;
+    if (in.readIntoMemoryBlock(bytes, maximumBytes + 1) > static_cast<size_t>(maximumBytes))
+        return {{}, Failure::tooLarge};
+    if (in.getStatus().failed())
+        return {{}, Failure::unreadable};
 
-    return juce::String::createStringFromData(bytes.getData(), static_cast<int>(bytes.getSize()));
+    return {juce::String::createStringFromData(bytes.getData(), static_cast<int>(bytes.getSize())),
+            Failure::none};
+}
+
+std::optional<juce::String> QVRegularFileReader::readText(const juce::File& file, juce::int64 maximumBytes)
+{
+    auto result = read(file, maximumBytes);
+    if (result.failure != Failure::none)
+        return std::nullopt;
+    return std::move(result.text);
 }

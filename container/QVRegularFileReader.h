@@ -10,10 +10,29 @@
 class QVRegularFileReader
 {
 public:
+    // Why a file gave no text, for readers that tell the user.
+    enum class Failure
+    {
+        none,
+        missing,
+        notARegularFile,
+        tooLarge,
+        unreadable
+    };
+
+    struct Result
+    {
+        juce::String text;
+        Failure failure = Failure::none;
+    };
+
     static bool isRegularFile(const juce::File& file);
 
     // The file's text, decoded as JUCE decodes file text (a byte order mark selects
-    // UTF-16, UTF-8 otherwise). Nothing when the file is missing, not a regular file,
-    // longer than maximumBytes or cannot be read.
+    // UTF-16, UTF-8 otherwise), or why there is none: the file is missing, not a regular
+    // file, longer than maximumBytes, or cannot be opened or read to its end.
+    static Result read(const juce::File& file, juce::int64 maximumBytes);
+
+    // The text alone; nothing whatever the failure.
     static std::optional<juce::String> readText(const juce::File& file, juce::int64 maximumBytes);
 };

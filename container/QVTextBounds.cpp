@@ -304,11 +304,17 @@ bool jsonWithinDepth(const juce::String& text)
 }
 } // namespace
 
-bool QVTextBounds::admits(const juce::String& text, Syntax syntax, juce::int64 maximumBytes)
+QVTextBounds::Verdict QVTextBounds::check(const juce::String& text, Syntax syntax, juce::int64 maximumBytes)
 {
     if (static_cast<juce::int64>(text.getNumBytesAsUTF8()) > maximumBytes)
-        return false;
-    return syntax == Syntax::xml ? XmlNesting(text).withinDepth() : jsonWithinDepth(text);
+        return Verdict::tooLarge;
+    const bool withinDepth = syntax == Syntax::xml ? XmlNesting(text).withinDepth() : jsonWithinDepth(text);
+    return withinDepth ? Verdict::admitted : Verdict::malformed;
+}
+
+bool QVTextBounds::admits(const juce::String& text, Syntax syntax, juce::int64 maximumBytes)
+{
+    return check(text, syntax, maximumBytes) == Verdict::admitted;
 }
 
 std::optional<juce::String> QVTextBounds::readFile(const juce::File& file, Syntax syntax,

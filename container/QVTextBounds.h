@@ -30,10 +30,19 @@ public:
         json
     };
 
-    // Whether the text is at most maximumBytes long in UTF-8 and nests no deeper than
+    enum class Verdict
+    {
+        admitted,
+        tooLarge,
+        malformed
+    };
+
+    // Admitted when the text is at most maximumBytes long in UTF-8 and nests no deeper than
     // maximumDepth. An XML text must also declare no document type and use no entities but
     // the predefined and numeric ones: JUCE expands any other entity into markup it then
     // parses, or from a document type, which the plug-in never writes.
+    static Verdict check(const juce::String& text, Syntax syntax,
+                         juce::int64 maximumBytes = maximumDocumentBytes);
     static bool admits(const juce::String& text, Syntax syntax,
                        juce::int64 maximumBytes = maximumDocumentBytes);
 

@@ -29,8 +29,8 @@ juce::ValueTree QVPresetComparison::referencePreset(const QVPresetManager& manag
     const auto file = manager.currentUserFile();
     if (file == juce::File())
         return {};
-    const auto xml = QVPresetFile::read(file);
-    return xml != nullptr ? juce::ValueTree::fromXml(*xml) : juce::ValueTree();
+    // As a load takes it, so that its elements stand where the loaded state has them.
+    return QVPresetFile::readState(file, manager.valueTreeState).state;
 }
 
 bool QVPresetComparison::matches(const juce::ValueTree& preset, const juce::ValueTree& state)

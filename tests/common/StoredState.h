@@ -40,4 +40,17 @@ inline juce::MemoryBlock hostBlob(const juce::String& xml)
 {
     return hostBlob(*juce::parseXML(xml));
 }
+
+// The block of a text exactly as given, in the form JUCE writes (magic number, length, text,
+// a zero byte), for texts that JUCE would write otherwise or could not parse.
+inline juce::MemoryBlock hostBlobOfText(const juce::String& text)
+{
+    juce::MemoryBlock block;
+    juce::MemoryOutputStream out(block, false);
+    out.writeInt(0x21324356);
+    out.writeInt(static_cast<int>(text.getNumBytesAsUTF8()));
+    out << text;
+    out.writeByte(0);
+    return block;
+}
 } // namespace storedState

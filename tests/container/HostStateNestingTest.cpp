@@ -1,5 +1,6 @@
 #include "ContainerTestSupport.h"
 #include "PluginProcessor.h"
+#include "StoredState.h"
 
 namespace
 {
@@ -15,16 +16,9 @@ TEST(HostStateNesting, ANestedStateChangesNothingOnTheHostsThread)
     const auto before = processor.valueTreeState->copyState().toXmlString();
 
     // 21 KB of nested elements: enough to overflow a 512 KB stack in JUCE's parser.
-    juce::MemoryBlock nested;
-    {
-        const auto text = "<Parameters presetPath=\"\">" + juce::String::repeatedString("<a>", 7000) +
-                          juce::String::repeatedString("</a>", 7000) + "</Parameters>";
-        juce::MemoryOutputStream out(nested, false);
-        out.writeInt(0x21324356);
-        out.writeInt(static_cast<int>(text.getNumBytesAsUTF8()));
-        out << text;
-        out.writeByte(0);
-    }
+    const auto nested = storedState::hostBlobOfText(
+        "<Parameters presetPath=\"\">" + juce::String::repeatedString("<a>", 7000) +
+        juce::String::repeatedString("</a>", 7000) + "</Parameters>");
     runOnAThreadWithAStackOf(
         hostThreadStack,
         [&] { processor.setStateInformation(nested.getData(), static_cast<int>(nested.getSize())); });

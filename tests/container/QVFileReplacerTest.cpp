@@ -47,3 +47,32 @@ TEST(QVFileReplacer, TheTemporaryFileIsNoFileOfTheTargetsKind)
     EXPECT_TRUE(hidden.getFileName().startsWithChar('.'));
     EXPECT_NE(QVFileReplacer::temporaryFileFor(target, QVFileReplacer::TempName::visible), visible);
 }
+
+// A file system takes names up to a limit (255 bytes of UTF-8 on Linux): a target whose name
+// fits is written, whatever the marks the temporary name adds to it.
+TEST(QVFileReplacer, TheTemporaryNameFitsWhereverTheTargetsNameFits)
+{
+    TemporaryDataFolder data;
+    const auto repeated = [](const char* character, int times)
+    { return juce::String::repeatedString(juce::String::fromUTF8(character), times); };
+    for (const auto& name : {juce::String("a"), repeated("x", 40) + ".preset", repeated("x", 248) + ".preset",
+                             repeated("\xc3\xa9", 124) + ".preset", repeated("\xe4\xb8\xad", 85)})
+    {
+        const auto target = data.get().getChildFile(name);
+        const auto nameBytes = static_cast<int>(name.getNumBytesAsUTF8());
+        for (const auto tempName : {QVFileReplacer::TempName::visible, QVFileReplacer::TempName::hidden})
+        {
+            const auto temporary = QVFileReplacer::temporaryFileFor(target, tempName).getFileName();
+            EXPECT_LE(static_cast<int>(temporary.getNumBytesAsUTF8()),
+                      std::max(nameBytes, QVFileReplacer::minimumNameBytes))
+                << nameBytes;
+            EXPECT_TRUE(temporary.endsWith(".tmp")) << temporary;
+            EXPECT_TRUE(temporary.contains(name.substring(0, 8))) << "recognisably the target's";
+
+            EXPECT_TRUE(QVFileReplacer::replaceWithText(target, name, tempName)) << nameBytes;
+            EXPECT_EQ(readFile(target), name);
+        }
+        target.deleteFile();
+    }
+    EXPECT_EQ(data.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
+}

@@ -1,6 +1,7 @@
 #include "QVPresetManager.h"
 #include "ContainerTestSupport.h"
 
+#include "QVStoredState.h"
 #include "QVTextBounds.h"
 
 #include <filesystem>
@@ -35,6 +36,18 @@ juce::String factoryText(const juce::String& title, const juce::String& drive)
            "  <PARAM id=\"amp1\" value=\"0.0\"/>\n  <PARAM id=\"bypass\" value=\"0.0\"/>\n"
            "  <PARAM id=\"drive1\" value=\"" +
            drive + "\"/>\n  <PARAM id=\"input\" value=\"1.0\"/>\n</Parameters>\n";
+}
+
+// A preset just inside the bound of outside text, a third larger once written back: an unknown
+// attribute holds 16,000 quotation marks in single quotes, which JUCE writes as "&quot;".
+juce::String inflatingPreset(const juce::String& name)
+{
+    const auto start = "<Parameters presetName=\"" + name + "\" note='" +
+                       juce::String::repeatedString("\"", 16000) + "' other=\"";
+    const auto end = juce::String("\"><PARAM id=\"drive1\" value=\"7.5\"/></Parameters>");
+    const auto room =
+        static_cast<int>(QVTextBounds::maximumDocumentBytes) - 64 - start.length() - end.length();
+    return start + juce::String::repeatedString("x", room) + end;
 }
 
 class PresetManagerTest : public ::testing::Test
@@ -195,6 +208,8 @@ TEST_F(PresetManagerTest, NameRepairRewritesOnlyParameterFilesWhosePresetNameDif
          "<Parameters presetName=\"Old\">" + nested(60, juce::String::repeatedString("<b/>", 2000)) +
              "</Parameters>",
          false},
+        // Just inside the bound, but written back its quotation marks would take it past.
+        {"Quoted.preset", inflatingPreset("Old"), false},
     };
     for (const auto& c : cases)
         writeUserFile(c.fileName, c.text);
@@ -210,6 +225,11 @@ TEST_F(PresetManagerTest, NameRepairRewritesOnlyParameterFilesWhosePresetNameDif
     EXPECT_EQ(readFile(userFolder().getChildFile("Missing.preset")),
               header + "<Parameters companyName=\"Quovane\" presetName=\"Missing\"/>\r\n");
     EXPECT_EQ(manager->userPresetFiles.size(), static_cast<int>(cases.size()));
+
+    // A file the scan leaves as it is loads as it did.
+    manager->loadPreset(userFolder().getChildFile("Quoted.preset"));
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(presetPath.toString(), userFolder().getChildFile("Quoted.preset").getFullPathName());
 }
 
 TEST_F(PresetManagerTest, SaveAsAfterStartUpWritesTheFormatAndBecomesCurrent)
@@ -247,6 +267,124 @@ TEST_F(PresetManagerTest, LoadRestoresValuesAndSaveWritesTheSameBytes)
     manager->savePreset();
     EXPECT_EQ(readFile(file), saved);
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A preset file another program or a later version filled with what the plug-in does not know
+// loads its values, and saving it writes the plug-in's own preset of them, which loads again.
+TEST_F(PresetManagerTest, PresetsItLoadsSaveBackAsTheSameValuesInItsOwnForm)
+{
+    const auto manager = makeManager();
+    processor.setRaw("drive1", 7.5f);
+    processor.setRaw("input", 1.5f);
+    processor.setRaw("amp1", 0.0f);
+    const auto file = userFolder().getChildFile("Hostile.preset");
+    manager->savePresetAs(file);
+    const auto own = readFile(file);
+    const auto root = own.fromFirstOccurrenceOf("<Parameters", true, false);
+    const auto rootStart = header + root.upToFirstOccurrenceOf(">", false, false);
+    const auto parameters =
+        root.fromFirstOccurrenceOf(">", false, false).upToLastOccurrenceOf("</", false, false);
+    const auto fill = [&](const juce::String& before, const juce::String& after)
+    { return static_cast<int>(QVTextBounds::maximumDocumentBytes) - 64 - (before + after).length(); };
+
+    const juce::String element{"<Unknown note=\"of another program\"/>"};
+    juce::MemoryOutputStream names;
+    while (static_cast<int>(names.getDataSize()) + 12 < fill(own, {}))
+        names << " a" << juce::String::toHexString(static_cast<int>(names.getDataSize()) * 7919) << "=\"\"";
+    const auto duplicates = parameters.replace("value=\"", "value=\"9");
+    const auto withExtras = [&](int quotes)
+    {
+        return parameters.replace("/>", " extra='" + juce::String::repeatedString("\"", quotes) +
+                                            "' x=\"1\"><child/></PARAM>");
+    };
+    const std::vector<std::pair<const char*, juce::String>> cases{
+        {"unknown elements", rootStart + ">" +
+                                 juce::String::repeatedString(element, fill(own, {}) / element.length()) +
+                                 parameters + "</Parameters>"},
+        {"quotation marks inside single quotes",
+         rootStart + " note='" + juce::String::repeatedString("\"", fill(own, " note=''")) + "'>" +
+             parameters + "</Parameters>"},
+        {"unknown attribute names", rootStart + names.toString() + ">" + parameters + "</Parameters>"},
+        {"parameters with other content and later duplicates",
+         rootStart + "><PARAM id=\"unknown1\" value=\"1\"/>" +
+             withExtras(fill(own + duplicates + withExtras(0) + "<PARAM id=\"unknown1\" value=\"1\"/>", {}) /
+                        4) +
+             duplicates + "</Parameters>"},
+    };
+    for (const auto& [label, text] : cases)
+    {
+        writeUserFile("Hostile.preset", text);
+        ASSERT_LE(file.getSize(), QVTextBounds::maximumDocumentBytes) << label;
+        manager->loadFactoryPreset(0);
+        manager->loadPreset(file);
+        EXPECT_FLOAT_EQ(processor.raw("drive1"), 7.5f) << label;
+        EXPECT_FLOAT_EQ(processor.raw("input"), 1.5f) << label;
+        EXPECT_EQ(processor.raw("amp1"), 0.0f) << label;
+
+        manager->savePreset();
+        EXPECT_EQ(readFile(file), own) << label;
+        manager->loadFactoryPreset(0);
+        manager->loadPreset(file);
+        EXPECT_FLOAT_EQ(processor.raw("drive1"), 7.5f) << label;
+        EXPECT_TRUE(boxes.boxes.empty()) << label;
+    }
+}
+
+// A name saves when the file system takes it (255 bytes of UTF-8 on Linux), the temporary file
+// beside it included; a longer one is told that it is too long.
+TEST_F(PresetManagerTest, NamesThatFitTheFileSystemSaveAndLongerOnesAreToldSo)
+{
+    const auto manager = makeManager();
+    const auto repeated = [](const char* character, int times)
+    { return juce::String::repeatedString(juce::String::fromUTF8(character), times); };
+    struct Case
+    {
+        juce::String name;
+        bool saves;
+    };
+    // With ".preset", 7 bytes more.
+    const std::vector<Case> cases{
+        {repeated("x", 239), true},
+        {repeated("x", 248), true},
+        {repeated("x", 249), false},
+        {repeated("\xc3\xa9", 124), true},
+        {repeated("\xc3\xa9", 125), false},
+        {repeated("\xe4\xb8\xad", 82), true},
+        {repeated("\xe4\xb8\xad", 83), false},
+    };
+    int saved = 0;
+    for (const auto& c : cases)
+    {
+        const auto bytes = (c.name + QVPresetManager::extension).getNumBytesAsUTF8();
+        const auto file = userFolder().getChildFile(c.name + QVPresetManager::extension);
+        const auto pathBefore = presetPath.toString();
+        boxes.boxes.clear();
+        manager->savePresetAs(file);
+        if (c.saves)
+        {
+            ++saved;
+            EXPECT_TRUE(boxes.boxes.empty()) << bytes;
+            EXPECT_EQ(presetPath.toString(), file.getFullPathName()) << bytes;
+            processor.setRaw("drive1", 3.0f);
+            manager->savePreset(); // over the file
+            processor.setRaw("drive1", 0.0f);
+            manager->loadPreset(file);
+            EXPECT_FLOAT_EQ(processor.raw("drive1"), 3.0f) << bytes;
+            EXPECT_EQ(manager->presetName.toString(), c.name) << bytes;
+            EXPECT_TRUE(boxes.boxes.empty()) << bytes;
+        }
+        else
+        {
+            ASSERT_EQ(boxes.boxes.size(), 1u) << bytes;
+            EXPECT_EQ(boxes.boxes[0].title, "Unable to save preset");
+            EXPECT_EQ(boxes.boxes[0].message,
+                      "Unable to save the following preset: \"" + file.getFullPathName() +
+                          "\" - the name is too long for this location; please choose a shorter one.");
+            EXPECT_EQ(presetPath.toString(), pathBefore) << bytes;
+        }
+    }
+    EXPECT_EQ(userFolder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), saved)
+        << "no temporary file left";
 }
 
 TEST_F(PresetManagerTest, LoadTakesTheFileNameAsPresetName)
@@ -312,30 +450,45 @@ TEST_F(PresetManagerTest, UnloadableFilesChangeNothingAndAreReported)
     manager->loadFactoryPreset(1);
     const auto before = processor.tree->copyState().toXmlString();
 
-    const std::vector<juce::File> files{
-        juce::File(),
-        userFolder().getChildFile("missing.preset"),
-        userFolder(),
-        writeUserFile("text.preset", "not xml"),
-        writeUserFile("foreign.preset",
-                      "<Settings presetName=\"foreign\"><PARAM id=\"drive1\" value=\"9\"/></Settings>"),
-        writeUserFile("lower.preset", "<parameters presetName=\"lower\"/>"),
-        writeUserFile("nested.preset", "<Parameters>" + nested(30000) + "</Parameters>"),
-        writeUserFile("large.preset", "<Parameters presetName=\"" +
-                                          juce::String::repeatedString(
-                                              "x", static_cast<int>(QVTextBounds::maximumDocumentBytes)) +
-                                          "\"/>"),
-        makeFifo("fifo.preset"),
-        linkToZeroes("zeroes.preset"),
+    // Why each was not loaded.
+    const juce::String missing{"please make sure the preset file exists on your disk."};
+    const juce::String tooLarge{"the file is too large to be a preset."};
+    const juce::String notAPreset{"the file is not a preset of this plug-in."};
+    const juce::String unreadable{
+        "the file could not be read; please make sure it may be read and try again."};
+    // A quotation mark in single quotes is written back as "&quot;": a text of these that could
+    // not be saved again within the bound.
+    const auto unsavableText =
+        "'" + juce::String::repeatedString("\"", QVStoredState::maximumTextBytes / 6 + 1) + "'";
+    const std::vector<std::pair<juce::File, juce::String>> files{
+        {juce::File(), missing},
+        {userFolder().getChildFile("missing.preset"), missing},
+        {userFolder(), notAPreset},
+        {writeUserFile("text.preset", "not xml"), notAPreset},
+        {writeUserFile("foreign.preset",
+                       "<Settings presetName=\"foreign\"><PARAM id=\"drive1\" value=\"9\"/></Settings>"),
+         notAPreset},
+        {writeUserFile("lower.preset", "<parameters presetName=\"lower\"/>"), notAPreset},
+        {writeUserFile("nested.preset", "<Parameters>" + nested(30000) + "</Parameters>"), notAPreset},
+        {writeUserFile("large.preset", "<Parameters presetName=\"" +
+                                           juce::String::repeatedString(
+                                               "x", static_cast<int>(QVTextBounds::maximumDocumentBytes)) +
+                                           "\"/>"),
+         tooLarge},
+        {writeUserFile("longText.preset", "<Parameters version=" + unsavableText + "/>"), tooLarge},
+        {makeFifo("fifo.preset"), notAPreset},
+        {linkToZeroes("zeroes.preset"), notAPreset},
+        // A regular file whose every read fails, as on a failing disk; for any user, root included.
+        {juce::File("/proc/self/mem"), unreadable},
     };
-    for (const auto& file : files)
+    for (const auto& [file, reason] : files)
     {
         boxes.boxes.clear();
         manager->loadPreset(file);
         ASSERT_EQ(boxes.boxes.size(), 1u) << file.getFullPathName();
         EXPECT_EQ(boxes.boxes[0].title, "Unable to load preset");
-        EXPECT_EQ(boxes.boxes[0].message, "Unable to load the following preset: \"" + file.getFullPathName() +
-                                              "\" - please make sure the preset file exists on your disk.");
+        EXPECT_EQ(boxes.boxes[0].message,
+                  "Unable to load the following preset: \"" + file.getFullPathName() + "\" - " + reason);
         EXPECT_EQ(processor.tree->copyState().toXmlString(), before) << file.getFullPathName();
         EXPECT_EQ(presetPath.toString(), "$FACTORY/KRX Default.preset");
     }

@@ -142,6 +142,21 @@ TEST_F(PresetBarTest, UserPresetIsMarkedAndSavedOverOnlyWhenChanged)
     EXPECT_TRUE(file.loadFileAsString().contains("id=\"drive1\" value=\"0.75"));
 }
 
+// The plug-in keeps only its own parameters of a preset; the preset it compares with is read the
+// same way, so what another program put between them shifts no value onto another's place.
+TEST_F(PresetBarTest, APresetWithContentOfOtherProgramsShowsUnmodifiedOnceLoaded)
+{
+    const auto file = writeUserPreset("Foreign.preset");
+    const auto text = file.loadFileAsString();
+    file.replaceWithText(text.replace("<PARAM id=\"drive1\"", "<Other id=\"drive1\" value=\"9\"/>"
+                                                              "<PARAM id=\"unknown1\" value=\"9\"/>"
+                                                              "<PARAM id=\"drive1\""));
+    choose(factoryCount() + 1);
+    EXPECT_EQ(path(), file.getFullPathName());
+    EXPECT_EQ(shownText(), "Foreign");
+    EXPECT_FALSE(shownModified());
+}
+
 // Values count as equal to a thousandth, position by position over the preset's own elements.
 TEST(PresetComparison, MatchesToAThousandthByPosition)
 {

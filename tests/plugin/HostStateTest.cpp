@@ -1,4 +1,6 @@
 #include "ProcessorHarness.h"
+#include "QVStoredState.h"
+#include "QVTextBounds.h"
 #include "StoredState.h"
 #include "ValueChangeRecorder.h"
 
@@ -444,3 +446,225 @@ INSTANTIATE_TEST_SUITE_P(HostStateAndPreset, RestoreTest,
                          testing::Values(Restore::hostState, Restore::preset),
                          [](const auto& info)
                          { return std::string(info.param == Restore::hostState ? "HostState" : "Preset"); });
+
+namespace
+{
+juce::String textOf(const juce::MemoryBlock& blob)
+{
+    const auto xml = juce::AudioProcessor::getXmlFromBinary(blob.getData(), static_cast<int>(blob.getSize()));
+    return xml != nullptr ? xml->toString(juce::XmlElement::TextFormat().singleLine()) : juce::String();
+}
+
+juce::String quotes(int count)
+{
+    return juce::String::repeatedString("\"", count);
+}
+
+// A state of the plug-in's own as a host keeps it: values at random, a preset name and path.
+struct OwnState
+{
+    explicit OwnState(PluginProcessor& processor)
+    {
+        juce::Random random(23);
+        for (auto* parameter : processor.getParameters())
+            parameter->setValueNotifyingHost(random.nextFloat());
+        processor.valueTreeState->state.setProperty("presetName", "Lead", nullptr);
+        processor.presetPath = "/presets/User/Lead.preset";
+        blob = stateOf(processor);
+
+        // Split where a host's copy may carry content the plug-in does not know.
+        const auto text =
+            juce::AudioProcessor::getXmlFromBinary(blob.getData(), static_cast<int>(blob.getSize()))
+                ->toString(juce::XmlElement::TextFormat().singleLine().withoutHeader());
+        rootStart = text.upToFirstOccurrenceOf(">", false, false);
+        parameters = text.fromFirstOccurrenceOf(">", false, false).upToLastOccurrenceOf("</", false, false);
+        for (auto* parameter : processor.getParameters())
+            ids.add(dynamic_cast<juce::RangedAudioParameter*>(parameter)->getParameterID());
+    }
+
+    juce::MemoryBlock blob;
+    juce::String rootStart;  // "<Parameters presetName=... presetPath=..."
+    juce::String parameters; // "<PARAM .../>..." in the stored order
+    juce::StringArray ids;
+};
+
+void expectSameValues(PluginProcessor& processor, PluginProcessor& reference, const juce::String& context)
+{
+    for (auto* parameter : reference.getParameters())
+    {
+        const auto id = dynamic_cast<juce::RangedAudioParameter*>(parameter)->getParameterID();
+        EXPECT_EQ(rawOf(processor, id), rawOf(reference, id)) << context << ": " << id;
+    }
+}
+
+struct StoredCase
+{
+    const char* name;
+    // The whole text the host hands back, of about the given number of bytes.
+    std::function<juce::String(const OwnState&, int bytes)> text;
+};
+
+const juce::String declaration{"<?xml version=\"1.0\" encoding=\"UTF-8\"?> "};
+
+// Texts filled up to just under the bound of outside text with what the plug-in does not know:
+// elements and attributes of other programs or later versions, and their values written in
+// ways JUCE writes longer.
+const StoredCase storedCases[]{
+    {"unknownElements",
+     [](const OwnState& own, int bytes)
+     {
+         const juce::String element{"<Unknown note=\"of another program\"/>"};
+         const auto room =
+             bytes - (declaration + own.rootStart + ">" + own.parameters + "</Parameters>").length();
+         return declaration + own.rootStart + ">" +
+                juce::String::repeatedString(element, room / element.length()) + own.parameters +
+                "</Parameters>";
+     }},
+    {"quotesInsideSingleQuotes",
+     [](const OwnState& own, int bytes)
+     {
+         const auto room =
+             bytes - (declaration + own.rootStart + " note=''>" + own.parameters + "</Parameters>").length();
+         return declaration + own.rootStart + " note='" + quotes(room) + "'>" + own.parameters +
+                "</Parameters>";
+     }},
+    {"unknownAttributeNames",
+     [](const OwnState& own, int bytes)
+     {
+         juce::MemoryOutputStream names;
+         const auto room =
+             bytes - (declaration + own.rootStart + ">" + own.parameters + "</Parameters>").length();
+         for (int index = 0; static_cast<int>(names.getDataSize()) + 12 < room; ++index)
+             names << " a" << juce::String::toHexString(index * 7919) << "=\"\"";
+         return declaration + own.rootStart + names.toString() + ">" + own.parameters + "</Parameters>";
+     }},
+    {"parametersWithOtherContentAndLaterDuplicates",
+     [](const OwnState& own, int bytes)
+     {
+         juce::String duplicates;
+         for (const auto& id : own.ids)
+             duplicates << "<PARAM id=\"" << id << "\" value=\"0.5\"/>";
+         const auto bare = declaration + own.rootStart + "><PARAM id=\"unknownParameter1\" value=\"1\"/>" +
+                           own.parameters + duplicates + "</Parameters>";
+         const juce::String extra{" extra='' x=\"1\"><child/></PARAM>"};
+         const auto perElement = (bytes - bare.length()) / own.ids.size() - extra.length();
+         const auto parameters =
+             own.parameters.replace("/>", " extra='" + quotes(perElement) + "' x=\"1\"><child/></PARAM>");
+         return declaration + own.rootStart + "><PARAM id=\"unknownParameter1\" value=\"1\"/>" + parameters +
+                duplicates + "</Parameters>";
+     }},
+    {"rootInLowerCase",
+     [](const OwnState& own, int)
+     {
+         return declaration + own.rootStart.replace("<Parameters", "<parameters") + ">" + own.parameters +
+                "</parameters>";
+     }},
+};
+
+class StoredStateTest : public testing::TestWithParam<StoredCase>
+{
+};
+
+[[maybe_unused]] void PrintTo(const StoredCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+} // namespace
+
+// Whatever state a host hands back that the plug-in takes, it saves back as its own state with
+// the same values, which it takes again: never one grown past what a restore reads.
+TEST_P(StoredStateTest, AStateTakenSavesBackAsTheSameValuesInThePluginsOwnForm)
+{
+    PluginProcessor own;
+    const OwnState ownState(own);
+    const auto text = GetParam().text(ownState, static_cast<int>(QVTextBounds::maximumDocumentBytes) - 64);
+    const auto stored = storedState::hostBlobOfText(text);
+    ASSERT_TRUE(QVTextBounds::admitsBinaryXml(stored.getData(), static_cast<int>(stored.getSize())));
+
+    PluginProcessor restored;
+    restored.setStateInformation(stored.getData(), static_cast<int>(stored.getSize()));
+    expectSameValues(restored, own, "restored");
+    EXPECT_EQ(restored.presetPath.toString(), "/presets/User/Lead.preset");
+
+    const auto saved = stateOf(restored);
+    EXPECT_EQ(textOf(saved), textOf(ownState.blob));
+    EXPECT_EQ(saved.getSize(), ownState.blob.getSize());
+
+    PluginProcessor again;
+    again.setStateInformation(saved.getData(), static_cast<int>(saved.getSize()));
+    expectSameValues(again, own, "restored again");
+    EXPECT_EQ(again.valueTreeState->state["presetName"].toString(), "Lead");
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherContent, StoredStateTest, testing::ValuesIn(storedCases),
+                         [](const testing::TestParamInfo<StoredCase>& c)
+                         { return std::string(c.param.name); });
+
+// The texts the plug-in keeps are taken as long as what it writes of them stays inside what it
+// reads back, all of them at that length together included; a text JUCE would write longer is
+// refused when the state is read, and the state stays as it was.
+TEST_F(HostStateTest, KnownTextsAreTakenAsLongAsTheySaveBackWithinTheBound)
+{
+    // Each quotation mark is written as "&quot;", six bytes.
+    const auto atTheBound = quotes(QVStoredState::maximumTextBytes / 6) +
+                            juce::String::repeatedString("a", QVStoredState::maximumTextBytes % 6);
+    ASSERT_EQ(QVStoredState::writtenBytes(atTheBound), QVStoredState::maximumTextBytes);
+    const auto overTheBound = atTheBound + "a";
+    const char* const texts[]{"presetName", "companyName", "pluginName", "version", "presetPath"};
+
+    const auto stateWith = [&](const std::vector<std::pair<const char*, juce::String>>& values)
+    {
+        juce::String attributes;
+        for (const auto& [name, value] : values)
+            attributes << " " << name << "='" << value << "'";
+        return storedState::hostBlobOfText(declaration + "<Parameters" + attributes +
+                                           "><PARAM id=\"drive1\" value=\"0.5\"/></Parameters>");
+    };
+
+    std::vector<std::pair<const char*, juce::String>> all;
+    for (const auto* name : texts)
+        all.emplace_back(name, atTheBound);
+
+    for (const auto* name : texts)
+    {
+        setRaw(processor, "drive1", 0.25f);
+        const auto before = rawOf(processor, "drive1");
+        processor.presetPath = "/kept.preset";
+        const auto over = stateWith({{name, overTheBound}});
+        processor.setStateInformation(over.getData(), static_cast<int>(over.getSize()));
+        EXPECT_EQ(rawOf(processor, "drive1"), before) << name;
+        EXPECT_EQ(processor.presetPath.toString(), "/kept.preset") << name;
+    }
+
+    const auto largest = stateWith(all);
+    processor.setStateInformation(largest.getData(), static_cast<int>(largest.getSize()));
+    EXPECT_NEAR(rawOf(processor, "drive1"), 0.5f, 1e-6f);
+    for (const auto* name : texts)
+    {
+        const auto& state = processor.valueTreeState->state;
+        EXPECT_EQ(juce::String(name) == "presetPath" ? processor.presetPath.toString()
+                                                     : state[name].toString(),
+                  atTheBound)
+            << name;
+    }
+
+    // Saved with every value at its longest, as a host state and as a preset.
+    juce::Random random(5);
+    for (auto* parameter : processor.getParameters())
+        parameter->setValueNotifyingHost(random.nextFloat());
+    const auto saved = stateOf(processor);
+    EXPECT_TRUE(QVTextBounds::admitsBinaryXml(saved.getData(), static_cast<int>(saved.getSize())));
+    PluginProcessor restored;
+    restored.setStateInformation(saved.getData(), static_cast<int>(saved.getSize()));
+    expectSameValues(restored, processor, "host state");
+    EXPECT_EQ(restored.presetPath.toString(), atTheBound);
+    EXPECT_EQ(restored.valueTreeState->state["version"].toString(), atTheBound);
+
+    const auto file = presetFileOfThisTest(processor);
+    processor.presetManager->savePresetAs(file);
+    EXPECT_LE(file.getSize(), QVTextBounds::maximumDocumentBytes);
+    restored.presetManager->loadPreset(file);
+    expectSameValues(restored, processor, "preset");
+    EXPECT_EQ(restored.valueTreeState->state["companyName"].toString(), atTheBound);
+    file.deleteFile();
+}
