@@ -68,9 +68,10 @@ QVPresetFile::Reading QVPresetFile::readState(const juce::File& file,
 
     // The file's own name attribute counts for nothing: a preset is named after its file.
     reading.element->setAttribute(QVPresetManager::presetNameProperty, file.getFileNameWithoutExtension());
+    // A text longer than the plug-in could write back is none it wrote.
     auto state = QVStoredState::take(*reading.element, parameterTree, QVStoredState::Source::presetFile);
     if (!state.isValid())
-        return {{}, Refusal::tooLarge};
+        return {{}, Refusal::notAPreset};
     return {std::move(state), Refusal::none};
 }
 

@@ -27,9 +27,9 @@ public:
     };
 
     // The preset as the plug-in takes it (QVStoredState), named after the file, or why the
-    // file gives none: it is missing; it or a text in it is too large; it is no regular file,
-    // not within the bounds of outside text, not XML or no parameter state; or it cannot be
-    // read.
+    // file gives none: it is missing; it is too large; it is no regular file, nests too deep,
+    // is not XML, is no parameter state or holds a text longer than the plug-in writes; or it
+    // cannot be read.
     static Reading readState(const juce::File& file, const juce::AudioProcessorValueTreeState& parameterTree);
 
     // The root element when the file is a regular file within the bounds of outside text

@@ -21,7 +21,7 @@ juce::String reasonFor(QVPresetFile::Refusal refusal)
     case QVPresetFile::Refusal::tooLarge:
         return "the file is too large to be a preset.";
     case QVPresetFile::Refusal::unreadable:
-        return "the file could not be read; please make sure it may be read and try again.";
+        return "the file could not be read; please make sure you have permission to read it.";
     case QVPresetFile::Refusal::none: // read, but no state the parameters can take
     case QVPresetFile::Refusal::notAPreset:
         break;

@@ -45,12 +45,11 @@ inline juce::MemoryBlock hostBlob(const juce::String& xml)
 // a zero byte), for texts that JUCE would write otherwise or could not parse.
 inline juce::MemoryBlock hostBlobOfText(const juce::String& text)
 {
-    juce::MemoryBlock block;
-    juce::MemoryOutputStream out(block, false);
+    juce::MemoryOutputStream out;
     out.writeInt(0x21324356);
     out.writeInt(static_cast<int>(text.getNumBytesAsUTF8()));
     out << text;
     out.writeByte(0);
-    return block;
+    return out.getMemoryBlock();
 }
 } // namespace storedState

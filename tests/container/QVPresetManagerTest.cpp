@@ -455,7 +455,7 @@ TEST_F(PresetManagerTest, UnloadableFilesChangeNothingAndAreReported)
     const juce::String tooLarge{"the file is too large to be a preset."};
     const juce::String notAPreset{"the file is not a preset of this plug-in."};
     const juce::String unreadable{
-        "the file could not be read; please make sure it may be read and try again."};
+        "the file could not be read; please make sure you have permission to read it."};
     // A quotation mark in single quotes is written back as "&quot;": a text of these that could
     // not be saved again within the bound.
     const auto unsavableText =
@@ -475,7 +475,7 @@ TEST_F(PresetManagerTest, UnloadableFilesChangeNothingAndAreReported)
                                                "x", static_cast<int>(QVTextBounds::maximumDocumentBytes)) +
                                            "\"/>"),
          tooLarge},
-        {writeUserFile("longText.preset", "<Parameters version=" + unsavableText + "/>"), tooLarge},
+        {writeUserFile("longText.preset", "<Parameters version=" + unsavableText + "/>"), notAPreset},
         {makeFifo("fifo.preset"), notAPreset},
         {linkToZeroes("zeroes.preset"), notAPreset},
         // A regular file whose every read fails, as on a failing disk; for any user, root included.
