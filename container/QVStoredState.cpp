@@ -1,5 +1,7 @@
 #include "QVStoredState.h"
 
+#include "QVPresetFile.h"
+
 #include <set>
 
 namespace
@@ -37,7 +39,9 @@ juce::ValueTree QVStoredState::take(const juce::XmlElement& stored,
     if (source == Source::hostState)
         texts.add(presetPathProperty);
 
-    juce::ValueTree kept(parameterTree.state.getType());
+    // Not the live state's type: the host restores on a thread of its own while the message
+    // thread may be replacing that state.
+    juce::ValueTree kept(juce::Identifier(QVPresetFile::rootTag));
     for (const auto& name : texts)
     {
         if (!stored.hasAttribute(name))

@@ -25,12 +25,12 @@ public:
     // five such texts and every parameter's value stay far inside the bound of outside text.
     static constexpr int maximumTextBytes = 32 << 10;
 
-    // The state to take from a stored root element: of its attributes the preset's identity
-    // texts (presetName, companyName, pluginName and version), and for a host state also the
-    // preset path, in that order; of its children the first "PARAM" element of each of the
-    // tree's parameters, in their stored order, with its id and its value read as a number
-    // (none when it has none). Invalid when one of those texts is longer than
-    // maximumTextBytes written out.
+    // The state to take from a stored root element: a "Parameters" tree holding, of the
+    // element's attributes, the preset's identity texts (presetName, companyName, pluginName and
+    // version), and for a host state also the preset path, in that order; of its children, the
+    // first "PARAM" element of each of the tree's parameters, in their stored order, with its id
+    // and its value read as a number (none when it has none). Invalid when one of those texts is
+    // longer than maximumTextBytes written out.
     static juce::ValueTree take(const juce::XmlElement& stored,
                                 const juce::AudioProcessorValueTreeState& parameterTree, Source source);
 
