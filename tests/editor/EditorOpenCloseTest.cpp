@@ -3,6 +3,7 @@
 #include "PluginProcessor.h"
 #include "QVImageStore.h"
 #include "StoredState.h"
+#include "UnitInsert.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,19 @@ void runAutomation(PluginProcessor& processor, const std::atomic<bool>& running)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+// The first component of the given type inside the window.
+template <typename Type> Type* findInside(juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* found = dynamic_cast<Type*>(child))
+            return found;
+        if (auto* found = findInside<Type>(*child))
+            return found;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -135,4 +149,33 @@ TEST(EditorOpenClose, OpeningsWhileAHostRestoresStatesOnItsOwnThread)
     running = false;
     host.join();
     dispatchMessagesFor(20);
+}
+
+// The user picks a unit in an insert's menu as the host closes the window, and may destroy the
+// processor with it: JUCE posts the menu's answer, which arrives after both. The answer belongs
+// to the window it was asked in and is dropped; it writes nothing, to a processor there or gone.
+// (A menu needs a display to open; the test posts the answer as JUCE would.)
+TEST(EditorOpenClose, AUnitPickedAsTheHostClosesThePlugInIsDropped)
+{
+    for (const bool processorGoes : {false, true})
+    {
+        SCOPED_TRACE(processorGoes ? "window and processor gone" : "window gone");
+        auto processor = std::make_unique<PluginProcessor>();
+        auto& unit = *processor->valueTreeState->getParameter("amp1");
+        unit.setValueNotifyingHost(1.0f);
+        std::unique_ptr<juce::AudioProcessorEditor> editor(processor->createEditorIfNeeded());
+        auto* insert = findInside<UnitInsert>(*editor);
+        ASSERT_NE(insert, nullptr);
+
+        juce::MessageManager::callAsync([answer = insert->menuAnswer()] { answer(UnitInsert::krx1Item); });
+        processor->editorBeingDeleted(editor.get());
+        editor.reset();
+        if (processorGoes)
+            processor.reset();
+        dispatchPendingMessages();
+        if (!processorGoes)
+        {
+            EXPECT_EQ(unit.getValue(), 1.0f) << "the answer reached the processor";
+        }
+    }
 }
