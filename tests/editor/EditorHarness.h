@@ -81,6 +81,9 @@ public:
     void userDrag(std::string_view knobName, float pixels) const;
     void userClick(std::string_view switchName) const;
     void userChooseUnit(std::string_view insertName, int item) const;
+    // A click of the mouse on a switch, its press and release handled at once: before anything
+    // already waiting in the message loop, and without delivering what the click posts.
+    void clickNow(std::string_view switchName) const;
 
     // Sets a parameter to a value of its own range, as host automation does.
     void set(const juce::String& id, float rawValue) const;
