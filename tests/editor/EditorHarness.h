@@ -40,6 +40,19 @@ inline juce::Component& editorChild(const PluginEditor& editor, std::string_view
     return *editor.getChildComponent(static_cast<int>(found - editorChildNames.begin()));
 }
 
+// The first component of the given type inside a window.
+template <typename Type> Type* findInside(const juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* found = dynamic_cast<Type*>(child))
+            return found;
+        if (auto* found = findInside<Type>(*child))
+            return found;
+    }
+    return nullptr;
+}
+
 // A knob dragged up with the mouse by the given number of pixels (down when negative).
 inline void dragUp(juce::Component& knob, float pixels)
 {

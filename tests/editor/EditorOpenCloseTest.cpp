@@ -1,3 +1,4 @@
+#include "EditorHarness.h"
 #include "MessagePump.h"
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
@@ -64,19 +65,6 @@ void runAutomation(PluginProcessor& processor, const std::atomic<bool>& running)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-}
-
-// The first component of the given type inside the window.
-template <typename Type> Type* findInside(juce::Component& parent)
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (auto* found = dynamic_cast<Type*>(child))
-            return found;
-        if (auto* found = findInside<Type>(*child))
-            return found;
-    }
-    return nullptr;
 }
 } // namespace
 
