@@ -16,6 +16,18 @@ constexpr float readoutFontHeight = 30.0f;
 
 const juce::Rectangle<float> channel1FaceArea{53.0f, 82.0f, 1995.0f, 241.0f};
 
+// Sets a parameter to its twin's value, as one gesture, where the two differ; the control
+// attached to it follows at once.
+void copyValue(const juce::RangedAudioParameter& from, juce::RangedAudioParameter& to)
+{
+    const auto value = from.getValue();
+    if (to.getValue() == value)
+        return;
+    to.beginChangeGesture();
+    to.setValueNotifyingHost(value);
+    to.endChangeGesture();
+}
+
 // Places a channel-1 control and its channel-2 twin, which sits one face lower.
 void placeOnBothChannels(juce::Component& channel1, juce::Component& channel2,
                          juce::Rectangle<int> channel1Bounds)
@@ -37,14 +49,37 @@ void PluginEditor::UnitControls::setChannelVisible(int channel, bool shouldBeVis
     show(lastKnobs);
 }
 
+// From the parameters, which hold what the host last set (a restore on its own thread
+// included), not from the controls, which follow them through the message loop.
 void PluginEditor::UnitControls::copyChannel1ToChannel2() const
 {
-    for (const auto& pair : knobs)
-        pair.channel2.setValue(pair.channel1.getValue(), juce::sendNotification);
-    for (const auto& pair : switches)
-        pair.channel2.setToggleState(pair.channel1.getToggleState(), juce::sendNotification);
-    for (const auto& pair : lastKnobs)
-        pair.channel2.setValue(pair.channel1.getValue(), juce::sendNotification);
+    const auto copy = [](const auto& pairs)
+    {
+        for (const auto& pair : pairs)
+            copyValue(pair.parameter1, pair.parameter2);
+    };
+    copy(knobs);
+    copy(switches);
+    copy(lastKnobs);
+}
+
+template <typename Control>
+PluginEditor::ChannelPair<Control> PluginEditor::pairOf(Control& channel1, Control& channel2,
+                                                        const juce::String& stem) const
+{
+    return {channel1, channel2, *parameters.getParameter(stem + "1"), *parameters.getParameter(stem + "2")};
+}
+
+PluginEditor::KnobPair PluginEditor::knobPair(QVSliderWidget& channel1, QVSliderWidget& channel2,
+                                              const juce::String& stem) const
+{
+    return pairOf(channel1, channel2, stem);
+}
+
+PluginEditor::SwitchPair PluginEditor::switchPair(QVButtonWidget& channel1, QVButtonWidget& channel2,
+                                                  const juce::String& stem) const
+{
+    return pairOf(channel1, channel2, stem);
 }
 
 PluginEditor::PluginEditor(PluginProcessor& p)
@@ -85,33 +120,30 @@ PluginEditor::PluginEditor(PluginProcessor& p)
       closeMiking2(parameters, "closeMiking2", p), inputKnob(parameters, "input", p),
       outputKnob(parameters, "output", p), sideSelector1(parameters, "sideSelector1", p),
       sideSelector2(parameters, "sideSelector2", p), bassButton1(p), normalButton1(p), leadButton1(p),
-      bassButton2(p), normalButton2(p), leadButton2(p), krxControls{{{buzz1, buzz2},
-                                                                     {crunch1, crunch2},
-                                                                     {drive1, drive2},
-                                                                     {high1, high2},
-                                                                     {level1, level2},
-                                                                     {low1, low2},
-                                                                     {mix1, mix2},
-                                                                     {preamp1, preamp2},
-                                                                     {punch1, punch2}},
-                                                                    {{phase1, phase2}, {bypass1, bypass2}},
-                                                                    {}},
-      ostrineControls{{{presenceDrive1, presenceDrive2},
-                       {amplifierDrive1, amplifierDrive2},
-                       {output1, output2},
-                       {mixOstrine1, mixOstrine2},
-                       {highOstrine1, highOstrine2}},
-                      {{phaseOstrine1, phaseOstrine2},
-                       {bypassOstrine1, bypassOstrine2},
-                       {midBoostI1, midBoostI2},
-                       {midBoostII1, midBoostII2},
-                       {lowDrive1, lowDrive2},
-                       {cleanAmp1, cleanAmp2},
-                       {brightSwitch1, brightSwitch2},
-                       {vintageTube1, vintageTube2},
-                       {speakerEdge1, speakerEdge2},
-                       {closeMiking1, closeMiking2}},
-                      {{sideSelector1, sideSelector2}}},
+      bassButton2(p), normalButton2(p),
+      leadButton2(p), krxControls{{knobPair(buzz1, buzz2, "buzz"), knobPair(crunch1, crunch2, "crunch"),
+                                   knobPair(drive1, drive2, "drive"), knobPair(high1, high2, "high"),
+                                   knobPair(level1, level2, "level"), knobPair(low1, low2, "low"),
+                                   knobPair(mix1, mix2, "mix"), knobPair(preamp1, preamp2, "preamp"),
+                                   knobPair(punch1, punch2, "punch")},
+                                  {switchPair(phase1, phase2, "phase"),
+                                   switchPair(bypass1, bypass2, "bypass")},
+                                  {}},
+      ostrineControls{{knobPair(presenceDrive1, presenceDrive2, "presenceDrive"),
+                       knobPair(amplifierDrive1, amplifierDrive2, "amplifierDrive"),
+                       knobPair(output1, output2, "output"), knobPair(mixOstrine1, mixOstrine2, "mixOstrine"),
+                       knobPair(highOstrine1, highOstrine2, "highOstrine")},
+                      {switchPair(phaseOstrine1, phaseOstrine2, "phaseOstrine"),
+                       switchPair(bypassOstrine1, bypassOstrine2, "bypassOstrine"),
+                       switchPair(midBoostI1, midBoostI2, "midBoostI"),
+                       switchPair(midBoostII1, midBoostII2, "midBoostII"),
+                       switchPair(lowDrive1, lowDrive2, "lowDrive"),
+                       switchPair(cleanAmp1, cleanAmp2, "cleanAmp"),
+                       switchPair(brightSwitch1, brightSwitch2, "brightSwitch"),
+                       switchPair(vintageTube1, vintageTube2, "vintageTube"),
+                       switchPair(speakerEdge1, speakerEdge2, "speakerEdge"),
+                       switchPair(closeMiking1, closeMiking2, "closeMiking")},
+                      {knobPair(sideSelector1, sideSelector2, "sideSelector")}},
       inputReadout(*parameters.getParameter("input"), inputValueLabel),
       outputReadout(*parameters.getParameter("output"), outputValueLabel)
 {
@@ -138,28 +170,29 @@ PluginEditor::PluginEditor(PluginProcessor& p)
 
     installLinkHooks(krxControls);
     installLinkHooks(ostrineControls);
-    bypass1.onStateChange = [this]
+    // The footswitches show their state after linking.
+    const auto followLink = [](juce::Button& footswitch, std::function<void()> after)
     {
-        linkCopy(bypass1, bypass2);
-        showUnitState(bypass1);
+        footswitch.onStateChange = [link = footswitch.onStateChange, after = std::move(after)]
+        {
+            link();
+            after();
+        };
     };
-    bypass2.onStateChange = [this]
-    {
-        linkCopy(bypass2, bypass1);
-        showUnitState(bypass2);
-    };
-    bypassOstrine1.onStateChange = [this]
-    {
-        linkCopy(bypassOstrine1, bypassOstrine2);
-        showOstrineLight(bypassOstrine1, ostrineLight1);
-        showUnitState(bypassOstrine1);
-    };
-    bypassOstrine2.onStateChange = [this]
-    {
-        linkCopy(bypassOstrine2, bypassOstrine1);
-        showOstrineLight(bypassOstrine2, ostrineLight2);
-        showUnitState(bypassOstrine2);
-    };
+    followLink(bypass1, [this] { showUnitState(bypass1); });
+    followLink(bypass2, [this] { showUnitState(bypass2); });
+    followLink(bypassOstrine1,
+               [this]
+               {
+                   showOstrineLight(bypassOstrine1, ostrineLight1);
+                   showUnitState(bypassOstrine1);
+               });
+    followLink(bypassOstrine2,
+               [this]
+               {
+                   showOstrineLight(bypassOstrine2, ostrineLight2);
+                   showUnitState(bypassOstrine2);
+               });
     // Only the user's own click links the channels; the switch following "ampLink" from a
     // preset or a restored state leaves both channels as they were stored.
     linkSwitch.onClick = [this]
@@ -226,10 +259,10 @@ void PluginEditor::installLinkHooks(const UnitControls& unit)
     {
         for (const auto& pair : pairs)
         {
-            auto& channel1 = pair.channel1;
-            auto& channel2 = pair.channel2;
-            channel1.onValueChange = [this, &channel1, &channel2] { linkCopy(channel1, channel2); };
-            channel2.onValueChange = [this, &channel1, &channel2] { linkCopy(channel2, channel1); };
+            pair.channel1.onValueChange = [this, &pair]
+            { linkCopy(pair.channel1.isBeingEditedByUser(), pair.parameter1, pair.parameter2); };
+            pair.channel2.onValueChange = [this, &pair]
+            { linkCopy(pair.channel2.isBeingEditedByUser(), pair.parameter2, pair.parameter1); };
         }
     };
     hookKnobs(unit.knobs);
@@ -237,10 +270,10 @@ void PluginEditor::installLinkHooks(const UnitControls& unit)
 
     for (const auto& pair : unit.switches)
     {
-        auto& channel1 = pair.channel1;
-        auto& channel2 = pair.channel2;
-        channel1.onStateChange = [this, &channel1, &channel2] { linkCopy(channel1, channel2); };
-        channel2.onStateChange = [this, &channel1, &channel2] { linkCopy(channel2, channel1); };
+        pair.channel1.onStateChange = [this, &pair]
+        { linkCopy(pair.channel1.isBeingEditedByUser(), pair.parameter1, pair.parameter2); };
+        pair.channel2.onStateChange = [this, &pair]
+        { linkCopy(pair.channel2.isBeingEditedByUser(), pair.parameter2, pair.parameter1); };
     }
 }
 
@@ -278,16 +311,12 @@ bool PluginEditor::linkCopies(bool userEdit) const
     return userEdit && linkParameterOn() && isLinkAvailable() && !linkSyncInProgress;
 }
 
-void PluginEditor::linkCopy(const QVSliderWidget& from, juce::Slider& to) const
+// The control's attachment has set its parameter before the control's hook runs.
+void PluginEditor::linkCopy(bool userEdit, const juce::RangedAudioParameter& edited,
+                            juce::RangedAudioParameter& twin) const
 {
-    if (linkCopies(from.isBeingEditedByUser()))
-        to.setValue(from.getValue(), juce::sendNotification);
-}
-
-void PluginEditor::linkCopy(const QVButtonWidget& from, juce::Button& to) const
-{
-    if (linkCopies(from.isBeingEditedByUser()))
-        to.setToggleState(from.getToggleState(), juce::sendNotification);
+    if (linkCopies(userEdit))
+        copyValue(edited, twin);
 }
 
 void PluginEditor::showUnitState(PictureSwitch& footswitch)
@@ -375,7 +404,7 @@ void PluginEditor::resetChannel2()
 {
     // Linking applies only to a stereo output running one unit on both channels, and never
     // while the host renders offline.
-    if (!linkSwitch.getToggleState() || !isLinkAvailable())
+    if (!linkParameterOn() || !isLinkAvailable())
         return;
 
     linkSyncInProgress = true;

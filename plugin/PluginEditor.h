@@ -45,7 +45,8 @@
 // rack's gain knobs, switches and unit inserts. While linking applies it copies the user's own
 // edits of a channel's control to the other channel, and channel 1's settings of the common unit
 // onto channel 2 when the user links them (the link switch, or a unit choice that makes both
-// channels run one unit). Automation, presets and restored states are never copied: the
+// channels run one unit); it copies what the parameters hold, into the other channel's
+// parameters, whose controls follow. Automation, presets and restored states are never copied: the
 // processor keeps each channel's own values, window open or closed. Under the gain knobs it
 // shows the gain while it changes.
 class PluginEditor : public juce::AudioProcessorEditor, private juce::Timer
@@ -74,11 +75,14 @@ public:
     void timerCallback() override;
 
 private:
-    // The channel-1 and channel-2 controls of one setting.
+    // The channel-1 and channel-2 controls of one setting, and the parameters they are
+    // attached to.
     template <typename Control> struct ChannelPair
     {
         Control& channel1;
         Control& channel2;
+        juce::RangedAudioParameter& parameter1;
+        juce::RangedAudioParameter& parameter2;
     };
     using KnobPair = ChannelPair<QVSliderWidget>;
     using SwitchPair = ChannelPair<QVButtonWidget>;
@@ -95,14 +99,20 @@ private:
         void copyChannel1ToChannel2() const;
     };
 
+    // The pair of controls of the setting whose parameter IDs are the stem and a channel digit.
+    template <typename Control>
+    ChannelPair<Control> pairOf(Control& channel1, Control& channel2, const juce::String& stem) const;
+    KnobPair knobPair(QVSliderWidget& channel1, QVSliderWidget& channel2, const juce::String& stem) const;
+    SwitchPair switchPair(QVButtonWidget& channel1, QVButtonWidget& channel2, const juce::String& stem) const;
+
     bool isLinkAvailable() const;
     bool linkParameterOn() const;
     int unitOfChannel(int channel) const;
 
     void installLinkHooks(const UnitControls& unit);
     bool linkCopies(bool userEdit) const;
-    void linkCopy(const QVSliderWidget& from, juce::Slider& to) const;
-    void linkCopy(const QVButtonWidget& from, juce::Button& to) const;
+    void linkCopy(bool userEdit, const juce::RangedAudioParameter& edited,
+                  juce::RangedAudioParameter& twin) const;
     static void showUnitState(PictureSwitch& footswitch);
     static void showOstrineLight(const juce::Button& footswitch, juce::Component& light);
     void installSelectorZone(SelectorButton& zone, juce::Slider& selector, double value);

@@ -144,13 +144,7 @@ void QVScrollableLabel::mouseEnter(const juce::MouseEvent&)
 {
     if (!isOverflowing)
         return;
-    // The label may be gone before the delay is over (the editor closed meanwhile).
-    juce::Timer::callAfterDelay(scrollDelayMs,
-                                [label = juce::Component::SafePointer<QVScrollableLabel>(this)]
-                                {
-                                    if (label != nullptr)
-                                        label->startTimer(scrollIntervalMs);
-                                });
+    slideStart.schedule(scrollDelayMs);
 }
 
 void QVScrollableLabel::mouseExit(const juce::MouseEvent&)

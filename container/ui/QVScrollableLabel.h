@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QVDelayedCall.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <vector>
@@ -58,4 +60,6 @@ private:
     juce::String glyphRange(int& first, int last) const;
 
     mutable Measure measured;
+    // The start of the slide, a delay after the mouse entered.
+    QVDelayedCall slideStart{[this] { startTimer(scrollIntervalMs); }};
 };

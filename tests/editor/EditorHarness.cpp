@@ -72,6 +72,15 @@ void EditorHarness::userClick(std::string_view switchName) const
     dispatchPendingMessages();
 }
 
+void EditorHarness::clickNow(std::string_view switchName) const
+{
+    // Through the component's handlers: a button's own are not public.
+    juce::Component& clicked = button(switchName);
+    const auto centre = clicked.getLocalBounds().getCentre().toFloat();
+    clicked.mouseDown(syntheticMouseEvent(clicked, centre));
+    clicked.mouseUp(syntheticMouseEvent(clicked, centre));
+}
+
 void EditorHarness::userChooseUnit(std::string_view insertName, int item) const
 {
     dynamic_cast<UnitInsert&>(child(insertName)).choose(item);

@@ -40,6 +40,19 @@ inline juce::Component& editorChild(const PluginEditor& editor, std::string_view
     return *editor.getChildComponent(static_cast<int>(found - editorChildNames.begin()));
 }
 
+// The first component of the given type inside a window.
+template <typename Type> Type* findInside(const juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* found = dynamic_cast<Type*>(child))
+            return found;
+        if (auto* found = findInside<Type>(*child))
+            return found;
+    }
+    return nullptr;
+}
+
 // A knob dragged up with the mouse by the given number of pixels (down when negative).
 inline void dragUp(juce::Component& knob, float pixels)
 {
@@ -81,6 +94,9 @@ public:
     void userDrag(std::string_view knobName, float pixels) const;
     void userClick(std::string_view switchName) const;
     void userChooseUnit(std::string_view insertName, int item) const;
+    // A click of the mouse on a switch, its press and release handled at once: before anything
+    // already waiting in the message loop, and without delivering what the click posts.
+    void clickNow(std::string_view switchName) const;
 
     // Sets a parameter to a value of its own range, as host automation does.
     void set(const juce::String& id, float rawValue) const;

@@ -1,8 +1,10 @@
+#include "EditorHarness.h"
 #include "MessagePump.h"
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
 #include "QVImageStore.h"
 #include "StoredState.h"
+#include "UnitInsert.h"
 
 #include <gtest/gtest.h>
 
@@ -135,4 +137,33 @@ TEST(EditorOpenClose, OpeningsWhileAHostRestoresStatesOnItsOwnThread)
     running = false;
     host.join();
     dispatchMessagesFor(20);
+}
+
+// The user picks a unit in an insert's menu as the host closes the window, and may destroy the
+// processor with it: JUCE posts the menu's answer, which arrives after both. The answer belongs
+// to the window it was asked in and is dropped; it writes nothing, to a processor there or gone.
+// (A menu needs a display to open; the test posts the answer as JUCE would.)
+TEST(EditorOpenClose, AUnitPickedAsTheHostClosesThePlugInIsDropped)
+{
+    for (const bool processorGoes : {false, true})
+    {
+        SCOPED_TRACE(processorGoes ? "window and processor gone" : "window gone");
+        auto processor = std::make_unique<PluginProcessor>();
+        auto& unit = *processor->valueTreeState->getParameter("amp1");
+        unit.setValueNotifyingHost(1.0f);
+        std::unique_ptr<juce::AudioProcessorEditor> editor(processor->createEditorIfNeeded());
+        auto* insert = findInside<UnitInsert>(*editor);
+        ASSERT_NE(insert, nullptr);
+
+        juce::MessageManager::callAsync([answer = insert->menuAnswer()] { answer(UnitInsert::krx1Item); });
+        processor->editorBeingDeleted(editor.get());
+        editor.reset();
+        if (processorGoes)
+            processor.reset();
+        dispatchPendingMessages();
+        if (!processorGoes)
+        {
+            EXPECT_EQ(unit.getValue(), 1.0f) << "the answer reached the processor";
+        }
+    }
 }

@@ -1,6 +1,8 @@
+#include "EditorHarness.h"
 #include "MessagePump.h"
 #include "PluginProcessor.h"
 #include "QVAudioProcessorEditor.h"
+#include "QVScrollableLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -32,4 +34,23 @@ TEST(EditorUnload, AProgramThatShowedTheWindowEndsWithoutLeakedObjects)
     }
     processor.reset();
     dispatchPendingMessages();
+}
+
+// The mouse enters a preset name too long for its label, which starts the name's slide half a
+// second later, and the host unloads the plug-in before then. Built into a program that checks
+// for leaks at its end (LeakSanitizer), nothing of the delayed start may be left.
+TEST(EditorUnload, AnUnloadWithinTheDelayOfAPresetNamesSlideLeavesNothing)
+{
+    auto processor = std::make_unique<PluginProcessor>();
+    {
+        const std::unique_ptr<juce::AudioProcessorEditor> editor(processor->createEditorIfNeeded());
+        auto* name = findInside<QVScrollableLabel>(*editor);
+        ASSERT_NE(name, nullptr);
+        name->setText(juce::String::repeatedString("A long preset name ", 10), juce::dontSendNotification);
+        editor->createComponentSnapshot(editor->getLocalBounds());
+        ASSERT_TRUE(name->getIsOverflowing());
+        name->mouseEnter(syntheticMouseEvent(*name, {}));
+        processor->editorBeingDeleted(editor.get());
+    }
+    processor.reset();
 }

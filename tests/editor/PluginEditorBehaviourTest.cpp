@@ -100,7 +100,8 @@ void expectVisibility(const EditorHarness& harness, const RackState& state, bool
         << state.describe();
 }
 
-// Counts the writes to some parameters, whichever thread makes them.
+// Counts the writes to some parameters and the gestures begun on them, whichever thread makes
+// them.
 struct WriteCounter final : juce::AudioProcessorParameter::Listener
 {
     WriteCounter(PluginProcessor& processor, std::initializer_list<const char*> ids)
@@ -121,11 +122,16 @@ struct WriteCounter final : juce::AudioProcessorParameter::Listener
     }
 
     void parameterValueChanged(int index, float) override { ++writes[indices[index]]; }
-    void parameterGestureChanged(int, bool) override {}
+    void parameterGestureChanged(int index, bool starting) override
+    {
+        if (starting)
+            ++gestures[indices[index]];
+    }
 
     std::vector<juce::AudioProcessorParameter*> parameters;
     std::map<int, std::string> indices;
     std::map<std::string, int> writes;
+    std::map<std::string, int> gestures;
 };
 } // namespace
 
@@ -418,6 +424,72 @@ TEST(PluginEditorLinking, AnOfflineRenderStopsTheCopying)
     harness.userClick("phase1");
     harness.userClick("phase1");
     EXPECT_FLOAT_EQ(harness.raw("phase2"), 1.0f);
+}
+
+// One click on a unit's switch while the channels are linked. A click changes the switch's
+// press state before its toggle state, and that message carries the state before the click: the
+// twin is written only with the final state, as one gesture, and not at all when it holds that
+// already (as it does whenever the two differed before the click). Whether the mouse, an
+// accessibility client's press or its toggle makes the click, it is the user's edit.
+TEST(PluginEditorLinking, OneClickOnALinkedSwitchWritesItsTwinOnceWithTheFinalState)
+{
+    struct Click
+    {
+        const char* how;
+        std::function<void(const EditorHarness&, const char*)> make;
+    };
+    const Click clicks[]{
+        {"the mouse", [](const EditorHarness& harness, const char* name) { harness.clickNow(name); }},
+        {"an accessibility press",
+         [](const EditorHarness& harness, const char* name) { harness.button(name).triggerClick(); }},
+        {"an accessibility toggle",
+         [](const EditorHarness& harness, const char* name)
+         {
+             auto& control = dynamic_cast<QVButtonWidget&>(harness.button(name));
+             EXPECT_TRUE(control.createAccessibilityHandler()->getActions().invoke(
+                 juce::AccessibilityActionType::toggle));
+         }},
+    };
+    struct Switch
+    {
+        float unit;
+        const char* clicked;
+        const char* twin;
+    };
+    const Switch switches[]{{0.0f, "bypass1", "bypass2"}, {1.0f, "bypassOstrine2", "bypassOstrine1"}};
+    struct States
+    {
+        float clicked;
+        float twin;
+    };
+    const States states[]{{1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}};
+
+    for (const auto& unitSwitch : switches)
+    {
+        EditorHarness harness;
+        harness.set("ampLink", 1.0f);
+        harness.openWithUnits(unitSwitch.unit, unitSwitch.unit);
+        for (const auto& click : clicks)
+            for (const auto& before : states)
+            {
+                const auto trace = std::string(unitSwitch.clicked) + " clicked by " + click.how + ", from " +
+                                   std::to_string(before.clicked) + "/" + std::to_string(before.twin);
+                harness.set(unitSwitch.clicked, before.clicked);
+                harness.set(unitSwitch.twin, before.twin);
+
+                WriteCounter counter(*harness.processor, {unitSwitch.twin});
+                click.make(harness, unitSwitch.clicked);
+                // Until the press state has come back, a tenth of a second after the click.
+                ASSERT_TRUE(dispatchMessagesUntilTimerFires(150));
+
+                const auto after = 1.0f - before.clicked;
+                EXPECT_FLOAT_EQ(harness.raw(unitSwitch.clicked), after) << trace;
+                EXPECT_FLOAT_EQ(harness.raw(unitSwitch.twin), after) << trace;
+                const auto written = before.twin == after ? 0 : 1;
+                EXPECT_EQ(counter.writes[unitSwitch.twin], written) << trace;
+                EXPECT_EQ(counter.gestures[unitSwitch.twin], written) << trace;
+            }
+    }
 }
 
 namespace

@@ -264,3 +264,33 @@ TEST(Lv2Client, EditsReachTheHostWhileItPlays)
         ASSERT_GT(audio.stateChanges(), before) << "edit " << edit << " never reached the host";
     }
 }
+
+// The user holds a knob still in the window while the host automates that knob's parameter, the
+// channels linked: what reaches the knob from the host is no edit, so the host hears of no state
+// change and the other channel keeps its value.
+TEST(Lv2Client, AKnobHeldWhileTheHostAutomatesItTellsTheHostNothing)
+{
+    Lv2ClientHost host;
+    for (const auto& [id, value] : std::initializer_list<std::pair<const char*, float>>{
+             {"ampLink", 1.0f}, {"amp1", 0.0f}, {"amp2", 0.0f}, {"drive1", 0.5f}, {"drive2", 0.5f}})
+        host.setParameter(id, value);
+    host.playOnAudioThread(1);
+    host.openWindow();
+    messagesOnceTheWindowFollowed(host);
+
+    juce::Component& knob = editorChild(host.editor(), "drive1");
+    const auto press = knob.getLocalBounds().getCentre().toFloat();
+    knob.mouseDown(syntheticMouseEvent(knob, press));
+    Lv2ClientHost::Messages told;
+    for (const auto automated : {0.6f, 0.7f, 0.8f, 0.9f})
+    {
+        host.setParameter("drive1", automated);
+        told.add(messagesOnceTheWindowFollowed(host));
+    }
+    knob.mouseUp(syntheticMouseEvent(knob, press));
+    told.add(messagesOnceTheWindowFollowed(host));
+
+    EXPECT_EQ(told.stateChanges, 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(dynamic_cast<juce::Slider&>(knob).getValue()), 0.9f);
+    EXPECT_FLOAT_EQ(rawValue(host, "drive2"), 0.5f);
+}

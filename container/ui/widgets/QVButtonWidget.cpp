@@ -1,5 +1,7 @@
 #include "QVButtonWidget.h"
 
+#include "QVSwitchAccessibilityHandler.h"
+
 QVButtonWidget::QVButtonWidget(juce::ActionListener& listener) : QVHoverHelp(listener, juce::String()) {}
 
 template <typename Handling> void QVButtonWidget::asUserClick(Handling&& handling)
@@ -7,6 +9,7 @@ template <typename Handling> void QVButtonWidget::asUserClick(Handling&& handlin
     // What a click runs may delete the switch.
     const juce::Component::SafePointer<QVButtonWidget> alive(this);
     userClick = true;
+    stateBeforeClick = getToggleState();
     handling();
     if (alive != nullptr)
         userClick = false;
@@ -21,4 +24,12 @@ void QVButtonWidget::mouseUp(const juce::MouseEvent& event)
 void QVButtonWidget::handleCommandMessage(int commandId)
 {
     asUserClick([&] { QVHoverHelp::handleCommandMessage(commandId); });
+}
+
+// A client's toggle is the user's click, made at once.
+std::unique_ptr<juce::AccessibilityHandler> QVButtonWidget::createAccessibilityHandler()
+{
+    return std::make_unique<QVSwitchAccessibilityHandler>(
+        *this,
+        [this] { asUserClick([this] { setToggleState(!getToggleState(), juce::sendNotification); }); });
 }

@@ -76,23 +76,26 @@ void UnitInsert::choose(int itemId)
         onUnitChanged();
 }
 
+std::function<void(int)> UnitInsert::menuAnswer()
+{
+    // The answer comes through the message loop, after the host may have closed the window and
+    // destroyed the processor: one that finds its insert gone is dropped, as the answer of a
+    // menu that the closing window dismissed is none.
+    return [insert = juce::Component::SafePointer<UnitInsert>(this)](int itemId)
+    {
+        if (insert == nullptr)
+            return;
+        insert->menuShowing = false;
+        insert->choose(itemId);
+    };
+}
+
 void UnitInsert::mouseUp(const juce::MouseEvent&)
 {
     menuShowing = true;
-    // The processor outlives the editor, so the callback holds on to its parameter; the insert
-    // may be gone when the menu closes.
     createUnitMenu().showMenuAsync(
         juce::PopupMenu::Options()
             .withPreferredPopupDirection(juce::PopupMenu::Options::PopupDirection::downwards)
             .withDeletionCheck(*this),
-        [insert = juce::Component::SafePointer<UnitInsert>(this), &parameter = unitParameter()](int result)
-        {
-            if (insert == nullptr)
-            {
-                applyMenuResult(parameter, result);
-                return;
-            }
-            insert->menuShowing = false;
-            insert->choose(result);
-        });
+        menuAnswer());
 }

@@ -42,6 +42,10 @@ public:
     // onUnitChanged if the unit changed.
     void choose(int itemId);
 
+    // What the menu's answer, which JUCE posts to the message loop, does when it arrives: the
+    // choice, made only while the insert is still there.
+    std::function<void(int)> menuAnswer();
+
     // Called on the message thread after the user's choice in the menu changed the unit.
     std::function<void()> onUnitChanged;
 
