@@ -559,6 +559,50 @@ TEST_F(PresetBarTest, HeartAddsAndRemovesTheCurrentPresetThroughTheProcessorsLis
     EXPECT_FALSE(heartIsOn());
 }
 
+// The heart shows whether the current preset is in the favourites file, also while the
+// preset's folder is away (a drive that is not mounted), and keeps it there once whatever the
+// clicks; an entry written there several times goes with one click.
+TEST_F(PresetBarTest, TheHeartKeepsAnEntryOnceAndShowsWhetherItIsThere)
+{
+    const auto away = QVProcessor::location.getChildFile("Drive").getChildFile("Away.preset");
+    const auto entry = away.getFullPathName();
+    const auto copiesOnDisk = [&]
+    {
+        const auto entries = favouritesOnDisk();
+        return std::count(entries.begin(), entries.end(), entry);
+    };
+    const auto reread = [&]
+    {
+        processor->presetManager->loadFavouritePresets();
+        presetPanel().updateFavouriteButton();
+    };
+
+    writeFavourites({entry});
+    processor->presetPath = entry;
+    reread();
+    EXPECT_TRUE(heartIsOn());
+    for (int clicks = 1; clicks <= 6; ++clicks)
+    {
+        click(presetPanel().favouriteButton);
+        EXPECT_EQ(heartIsOn(), clicks % 2 == 0) << clicks;
+        EXPECT_EQ(copiesOnDisk(), clicks % 2 == 0 ? 1 : 0) << clicks;
+    }
+
+    // The folder is back.
+    away.getParentDirectory().createDirectory();
+    away.replaceWithText(processor->valueTreeState->copyState().toXmlString());
+    reread();
+    EXPECT_EQ(processor->presetManager->favouritePresets, juce::StringArray(entry));
+    EXPECT_TRUE(heartIsOn());
+
+    writeFavourites({entry, entry, entry, entry});
+    reread();
+    EXPECT_TRUE(heartIsOn());
+    click(presetPanel().favouriteButton);
+    EXPECT_FALSE(heartIsOn());
+    EXPECT_EQ(copiesOnDisk(), 0);
+}
+
 // With no preset loaded there is nothing to mark: the click must not add an empty entry.
 TEST_F(PresetBarTest, HeartWithNoPresetLoadedIgnoresTheClick)
 {
