@@ -110,7 +110,7 @@ private:
     // The first of the entries that resolves to key, -1 when none does.
     int indexOfFavourite(const juce::StringArray& entries, const juce::String& key) const;
 
-    // Favourites whose folder was not there at the last load, saved with the others.
+    // Favourites whose folder was not surely there at the last load, saved with the others.
     juce::StringArray favouritesAway;
 
     // Made by the processor's manager and shared by its copies, which leave it alone.
