@@ -1,6 +1,7 @@
 #include "QVPresetManager.h"
 
 #include "QVFavouritesFile.h"
+#include "QVFolderPresence.h"
 #include "QVMessageBox.h"
 #include "QVPresetFile.h"
 #include "QVRegularFileReader.h"
@@ -418,6 +419,7 @@ void QVPresetManager::loadFavouritePresets()
     const auto workingDirectory = juce::File::getCurrentWorkingDirectory();
     std::vector<FavouriteSortKey> kept;
     kept.reserve(static_cast<size_t>(elements.size()));
+    QVFolderPresence folders;
     int dropped = 0;
     for (const auto& element : elements)
     {
@@ -427,7 +429,7 @@ void QVPresetManager::loadFavouritePresets()
         auto entry = element.toString();
         if (factoryPresets.isKnownFactoryPath(entry) || juce::File(resolveFavourite(entry)).existsAsFile())
             kept.emplace_back(std::move(entry), workingDirectory);
-        else if (isInAnAbsentFolder(entry))
+        else if (isInAFolderAway(entry, folders))
             favouritesAway.add(std::move(entry));
         else
             ++dropped;
@@ -456,12 +458,14 @@ bool QVPresetManager::saveFavouritePresets()
     return QVFavouritesFile(location).write(entries);
 }
 
-bool QVPresetManager::isInAnAbsentFolder(const juce::String& favourite) const
+bool QVPresetManager::isInAFolderAway(const juce::String& favourite, QVFolderPresence& folders) const
 {
     // A factory entry the presets no longer know is gone for good, as is an empty one.
     if (favourite.isEmpty() || favourite.startsWith(QVFactoryPresets::pathMarker))
         return false;
-    return !juce::File(resolveFavourite(favourite)).getParentDirectory().isDirectory();
+    // A preset is taken as deleted only from a folder that is surely there: an empty one may
+    // be the user preset folder made afresh at start-up, or a mount point whose drive is away.
+    return !folders.isSurelyThere(juce::File(resolveFavourite(favourite)).getParentDirectory());
 }
 
 juce::String QVPresetManager::resolveFavourite(const juce::String& entry) const
@@ -476,33 +480,44 @@ juce::String QVPresetManager::favouriteKeyOfCurrentPreset() const
     return resolveFavourite(presetPath.toString());
 }
 
-int QVPresetManager::indexOfFavourite(const juce::String& key) const
+int QVPresetManager::indexOfFavourite(const juce::StringArray& entries, const juce::String& key) const
 {
-    for (int index = 0; index < favouritePresets.size(); ++index)
-        if (resolveFavourite(favouritePresets[index]) == key)
+    for (int index = 0; index < entries.size(); ++index)
+        if (resolveFavourite(entries[index]) == key)
             return index;
     return -1;
 }
 
 int QVPresetManager::indexOfCurrentFavourite() const
 {
-    return indexOfFavourite(favouriteKeyOfCurrentPreset());
+    return indexOfFavourite(favouritePresets, favouriteKeyOfCurrentPreset());
 }
 
 bool QVPresetManager::isFavouritePreset() const
 {
-    return indexOfCurrentFavourite() >= 0;
+    // A favourite whose folder is away is still one: the heart shows what the file holds.
+    const auto key = favouriteKeyOfCurrentPreset();
+    return indexOfFavourite(favouritePresets, key) >= 0 || indexOfFavourite(favouritesAway, key) >= 0;
 }
 
 void QVPresetManager::setCurrentPresetFavourite(bool favourite)
 {
     loadFavouritePresets();
 
-    const auto index = indexOfCurrentFavourite();
-    if (favourite && index < 0)
-        favouritePresets.add(favouriteKeyOfCurrentPreset());
-    else if (!favourite && index >= 0)
-        favouritePresets.remove(index);
+    const auto key = favouriteKeyOfCurrentPreset();
+    if (favourite && !isFavouritePreset())
+    {
+        favouritePresets.add(key);
+    }
+    else if (!favourite)
+    {
+        // Every copy, so that the heart is off afterwards even for a file holding the
+        // preset more than once.
+        const auto isCurrent = [this, &key](const juce::String& entry)
+        { return resolveFavourite(entry) == key; };
+        favouritePresets.strings.removeIf(isCurrent);
+        favouritesAway.strings.removeIf(isCurrent);
+    }
 
     if (!saveFavouritePresets())
         QVMessageBox::show("Unable to save favourites",

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class QVFolderPresence;
+
 // Loads presets into the parameter tree, writes the tree back as preset files, scans the
 // user preset folder into a menu and a file list, and keeps the favourites list. The
 // preset path and the preset name are shared with every copy of the manager.
@@ -53,16 +55,18 @@ public:
     int getBypassParam() const;
 
     // Reads the shared file into favouritePresets, sorted. An entry whose preset is gone is
-    // dropped and the file saved without it; an entry whose folder is not there (a drive or
-    // share that is away) is kept in the file but left out of the list until it is back.
+    // dropped and the file saved without it; an entry whose folder is not surely there (a
+    // drive or share that is away, an empty mount point, a folder made afresh in place of one
+    // moved away) is kept in the file but left out of the list until it is back.
     void loadFavouritePresets();
     // Writes favouritePresets, and the entries kept for folders that are away. False when the
     // file could not be written; it is then left as it was.
     bool saveFavouritePresets();
+    // Whether the list, or the entries kept for folders that are away, hold the current preset.
     bool isFavouritePreset() const;
     // What the favourite heart does: rereads the shared file, adds the current preset (at
-    // the end) or removes its first occurrence, and saves, so that entries another
-    // instance saved meanwhile survive. A failed save is reported to the user.
+    // the end) unless the file holds it, or removes every entry of it, and saves, so that
+    // entries another instance saved meanwhile survive. A failed save is reported to the user.
     void setCurrentPresetFavourite(bool favourite);
     // A favourites entry as it is compared and loaded: a known factory path as it stands,
     // anything else as a full file path, a relative one inside the user preset folder
@@ -102,11 +106,11 @@ private:
     bool replaceStateWith(juce::ValueTree preset, const juce::String& name);
     std::unique_ptr<juce::XmlElement> createStateXml() const;
     juce::String favouriteKeyOfCurrentPreset() const;
-    bool isInAnAbsentFolder(const juce::String& favourite) const;
-    // The first favourites entry that resolves to key, -1 when none does.
-    int indexOfFavourite(const juce::String& key) const;
+    bool isInAFolderAway(const juce::String& favourite, QVFolderPresence& folders) const;
+    // The first of the entries that resolves to key, -1 when none does.
+    int indexOfFavourite(const juce::StringArray& entries, const juce::String& key) const;
 
-    // Favourites whose folder was not there at the last load, saved with the others.
+    // Favourites whose folder was not surely there at the last load, saved with the others.
     juce::StringArray favouritesAway;
 
     // Made by the processor's manager and shared by its copies, which leave it alone.

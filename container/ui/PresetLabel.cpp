@@ -146,9 +146,11 @@ void PresetLabel::getLoadFile()
 void PresetLabel::getSaveFile()
 {
     // The preset manager replaces an existing file: the chooser asks first, and the label
-    // asks again for a name the chooser did not see.
+    // asks again for a name the chooser did not see. The presets are listed, so that the user
+    // sees which names are taken: JUCE's own chooser shows only what may be selected.
     launchChooser(saveChooser, "Please enter the name of the preset to save",
-                  juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::warnAboutOverwriting,
+                  juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
+                      juce::FileBrowserComponent::warnAboutOverwriting,
                   &PresetLabel::saveChosenFile);
 }
 

@@ -11,8 +11,11 @@ public:
     // https://<the maker's web host><path>
     static juce::URL makerPage(const juce::String& path);
 
-    // The launch's result is not reported: a browser that does not start changes nothing.
+    // Tells the user, with the page's address, when no browser could be opened.
     static void open(const juce::URL& page) { opener()(page); }
+
+    // What open does unless a test has replaced the opener.
+    static void openInDefaultBrowser(const juce::URL& page);
 
     static QVSeam<void(const juce::URL&)>& opener();
 };

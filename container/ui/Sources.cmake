@@ -7,6 +7,7 @@ target_sources(QVVentrexRack PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/QVAboutModal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QVAudioProcessorEditor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QVBrowser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QVBrowserLauncher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QVComponent.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QVFadingImageButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QVFileChooserLauncher.cpp

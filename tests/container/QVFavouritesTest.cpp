@@ -97,8 +97,8 @@ TEST_F(FavouritesTest, LoadingKeepsValidEntriesSortedAndRewritesOnlyWhenSomethin
 }
 
 // Favourites in a folder that is not there (an unmounted drive) stay in the file through
-// every save, shown again once the folder is back; once the folder is there, a preset missing
-// from it is dropped.
+// every save, shown again once the folder is back; once the folder is there with its other
+// presets, a preset missing from it is dropped.
 TEST_F(FavouritesTest, FavouritesInAFolderThatIsAwayAreKeptUntilItIsBack)
 {
     const auto drive = data.get().getChildFile("Drive");
@@ -127,6 +127,7 @@ TEST_F(FavouritesTest, FavouritesInAFolderThatIsAwayAreKeptUntilItIsBack)
 
     away.getParentDirectory().createDirectory();
     away.replaceWithText("<Parameters presetName=\"Away\"/>");
+    away.getSiblingFile("Other.preset").replaceWithText("<Parameters presetName=\"Other\"/>");
     manager->loadFavouritePresets();
     EXPECT_EQ(manager->favouritePresets, juce::StringArray(lead.getFullPathName(), away.getFullPathName()));
 
@@ -134,6 +135,50 @@ TEST_F(FavouritesTest, FavouritesInAFolderThatIsAwayAreKeptUntilItIsBack)
     manager->loadFavouritePresets();
     EXPECT_EQ(manager->favouritePresets, juce::StringArray(lead.getFullPathName()));
     EXPECT_FALSE(fileHolds(away.getFullPathName()));
+}
+
+// However the user preset folder is away (moved, so that the manager makes it afresh and
+// empty, or left as an empty mount point while its drive is away), its favourites stay in the
+// file, through the heart's saves too, and are listed again once it is back.
+TEST_F(FavouritesTest, FavouritesOfTheUserFolderSurviveWhileItIsAway)
+{
+    struct Case
+    {
+        const char* label;
+        juce::File movedAway;
+        bool emptyFolderLeft;
+    };
+    const std::vector<Case> cases{
+        {"user folder moved away", userFolder(), false},
+        {"presets folder moved away", userFolder().getParentDirectory(), false},
+        {"empty mount point", userFolder(), true},
+    };
+    const auto factoryEntry = "$FACTORY/KRX Default.preset";
+    const auto saved = "[" + quoted(lead.getFullPathName()) + "," + quoted(rhythm.getFullPathName()) + "]";
+    const auto elsewhere = data.get().getChildFile("Elsewhere");
+    for (const auto& c : cases)
+    {
+        favouritesFile().replaceWithText(saved);
+        ASSERT_TRUE(c.movedAway.moveFileTo(elsewhere)) << c.label;
+        if (c.emptyFolderLeft)
+            c.movedAway.createDirectory();
+        {
+            const auto manager = makeManager();
+            EXPECT_TRUE(userFolder().isDirectory()) << c.label;
+            EXPECT_TRUE(manager->favouritePresets.isEmpty()) << c.label;
+            EXPECT_EQ(readFile(favouritesFile()), saved) << c.label;
+
+            presetPath = factoryEntry;
+            manager->setCurrentPresetFavourite(true);
+        }
+
+        ASSERT_TRUE(c.movedAway.deleteRecursively()) << c.label;
+        ASSERT_TRUE(elsewhere.moveFileTo(c.movedAway)) << c.label;
+        const auto manager = makeManager();
+        EXPECT_EQ(manager->favouritePresets,
+                  juce::StringArray(rhythm.getFullPathName(), lead.getFullPathName(), factoryEntry))
+            << c.label;
+    }
 }
 
 TEST_F(FavouritesTest, SpecialFilesHoldNoFavourites)

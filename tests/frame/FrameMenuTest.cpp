@@ -1,3 +1,4 @@
+#include "ChildProcesses.h"
 #include "FrameFixture.h"
 #include "SyntheticMouseEvent.h"
 
@@ -98,6 +99,26 @@ TEST_F(FrameTest, LogoOpensTheMenuAndTheNextPressAnywhereClosesIt)
     ASSERT_EQ(openedPages.size(), 1u);
     EXPECT_EQ(openedPages[0].toString(false), "https://www.quovane.com/manuals/VentrexRack");
     EXPECT_FALSE(menu.isVisible());
+}
+
+// With no browser to open, the Manual says so with the page's address, and leaves no process
+// behind in the host.
+TEST_F(FrameTest, ManualWithoutABrowserSaysSoAndLeavesNoChild)
+{
+    const TemporaryDataFolder noOpeners;
+    const ScopedEnvironment path({{"PATH", noOpeners.get().getFullPathName().toRawUTF8()}});
+    const QVSeam<void(const juce::URL&)>::Scoped systemBrowser(QVBrowser::opener(),
+                                                               QVBrowser::openInDefaultBrowser);
+    auto& bands = openEditor().getFrame();
+    bands.showMenu();
+    pressRow(*bands.menu, 120);
+
+    ASSERT_TRUE(dispatchMessagesUntil([this] { return !boxes.boxes.empty(); }));
+    EXPECT_EQ(boxes.boxes[0].title, "Unable to open browser");
+    EXPECT_EQ(boxes.boxes[0].message, "No browser could be opened for the following address: "
+                                      "\"https://www.quovane.com/manuals/VentrexRack\" - please open it "
+                                      "in a browser yourself.");
+    EXPECT_TRUE(childProcessesOfThisProcess().empty());
 }
 
 TEST_F(FrameTest, DisabledRowsAndOtherButtonsOnlyCloseTheMenu)

@@ -76,6 +76,26 @@ std::vector<MenuEntry> itemsOf(const juce::PopupMenu& menu)
     return entries;
 }
 
+// What JUCE's own chooser, the one Linux shows without zenity or kdialog, lists for a request:
+// its browser and filter made as the chooser makes them, once the folder has been read; the
+// names, in order.
+std::vector<juce::String> listedBy(const QVFileChooserRequest& request)
+{
+    const auto selects = [&request](int flag) { return (request.flags & flag) != 0; };
+    const juce::WildcardFileFilter filter(
+        selects(juce::FileBrowserComponent::canSelectFiles) ? request.filePattern : juce::String(),
+        selects(juce::FileBrowserComponent::canSelectDirectories) ? "*" : juce::String(), {});
+    juce::FileBrowserComponent browser(request.flags, request.initialFolder, &filter, nullptr);
+    auto& list = browser.getDisplayComponent()->directoryContentsList;
+    EXPECT_TRUE(dispatchMessagesUntil([&list] { return !list.isStillLoading(); }));
+
+    std::vector<juce::String> names;
+    for (int index = 0; index < list.getNumFiles(); ++index)
+        names.push_back(list.getFile(index).getFileName());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 const juce::PopupMenu* submenuOf(const juce::PopupMenu& menu, const juce::String& title)
 {
     for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
@@ -330,8 +350,8 @@ TEST_F(PresetBarTest, EveryChoiceOfTheMenu)
     const auto& save = chooserRequests[1];
     EXPECT_EQ(save.title, "Please enter the name of the preset to save");
     EXPECT_EQ(save.initialFolder, userFolder());
-    EXPECT_EQ(save.flags,
-              juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::warnAboutOverwriting);
+    EXPECT_EQ(save.flags, juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
+                              juce::FileBrowserComponent::warnAboutOverwriting);
     save.onResult({});
     EXPECT_EQ(path(), outside.getFullPathName());
     // A name typed without the extension gets it, so that the menu lists the preset.
@@ -341,6 +361,23 @@ TEST_F(PresetBarTest, EveryChoiceOfTheMenu)
     EXPECT_TRUE(userFolder().getChildFile("My Tone.preset").existsAsFile());
     EXPECT_EQ(shownText(), "My Tone");
     outside.deleteFile();
+}
+
+// The save chooser lists the presets as the load chooser does, so that the user sees which
+// names are taken; both list the folders to go into.
+TEST_F(PresetBarTest, BothChoosersListThePresetsOfTheFolder)
+{
+    writeUserPreset("A.preset");
+    writeUserPreset("B.preset");
+    writeUserPreset("Sub/d.preset");
+    userFolder().getChildFile("notes.txt").replaceWithText("not a preset");
+
+    choose(QVPresetMenu::loadFromId);
+    choose(QVPresetMenu::saveAsId);
+    ASSERT_EQ(chooserRequests.size(), 2u);
+    for (const auto& request : chooserRequests)
+        EXPECT_EQ(listedBy(request), (std::vector<juce::String>{"A.preset", "B.preset", "Sub"}))
+            << request.title;
 }
 
 // The chooser asks before it returns a file that exists, but it sees the name as typed: the
@@ -572,6 +609,50 @@ TEST_F(PresetBarTest, HeartAddsAndRemovesTheCurrentPresetThroughTheProcessorsLis
     EXPECT_TRUE(heartIsOn());
     choose(2);
     EXPECT_FALSE(heartIsOn());
+}
+
+// The heart shows whether the current preset is in the favourites file, also while the
+// preset's folder is away (a drive that is not mounted), and keeps it there once whatever the
+// clicks; an entry written there several times goes with one click.
+TEST_F(PresetBarTest, TheHeartKeepsAnEntryOnceAndShowsWhetherItIsThere)
+{
+    const auto away = QVProcessor::location.getChildFile("Drive").getChildFile("Away.preset");
+    const auto entry = away.getFullPathName();
+    const auto copiesOnDisk = [&]
+    {
+        const auto entries = favouritesOnDisk();
+        return std::count(entries.begin(), entries.end(), entry);
+    };
+    const auto reread = [&]
+    {
+        processor->presetManager->loadFavouritePresets();
+        presetPanel().updateFavouriteButton();
+    };
+
+    writeFavourites({entry});
+    processor->presetPath = entry;
+    reread();
+    EXPECT_TRUE(heartIsOn());
+    for (int clicks = 1; clicks <= 6; ++clicks)
+    {
+        click(presetPanel().favouriteButton);
+        EXPECT_EQ(heartIsOn(), clicks % 2 == 0) << clicks;
+        EXPECT_EQ(copiesOnDisk(), clicks % 2 == 0 ? 1 : 0) << clicks;
+    }
+
+    // The folder is back.
+    away.getParentDirectory().createDirectory();
+    away.replaceWithText(processor->valueTreeState->copyState().toXmlString());
+    reread();
+    EXPECT_EQ(processor->presetManager->favouritePresets, juce::StringArray(entry));
+    EXPECT_TRUE(heartIsOn());
+
+    writeFavourites({entry, entry, entry, entry});
+    reread();
+    EXPECT_TRUE(heartIsOn());
+    click(presetPanel().favouriteButton);
+    EXPECT_FALSE(heartIsOn());
+    EXPECT_EQ(copiesOnDisk(), 0);
 }
 
 // With no preset loaded there is nothing to mark: the click must not add an empty entry.
