@@ -2,6 +2,7 @@
 
 #include "BinaryData.h"
 #include "QVFrameColours.h"
+#include "QVWaitingXEvents.h"
 #include "UnitStateText.h"
 
 namespace
@@ -319,6 +320,7 @@ void PluginEditor::timerCallback()
     // What the host's threads did to the gains; the read-outs keep no timer of their own.
     inputReadout.update();
     outputReadout.update();
+    QVWaitingXEvents::dispatch();
 }
 
 void PluginEditor::updateVisibility()

@@ -89,6 +89,11 @@ void QVAudioProcessorEditor::resized()
     frame.setBounds(0, 0, baseWidth, baseHeight);
 }
 
+void QVAudioProcessorEditor::paintOverChildren(juce::Graphics&)
+{
+    hostWindowSize.windowPainted();
+}
+
 void QVAudioProcessorEditor::timerCallback()
 {
     storeRatio();

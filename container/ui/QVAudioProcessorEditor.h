@@ -1,6 +1,8 @@
 #pragma once
 
 #include "QVComponent.h"
+#include "QVHostKeyboardFocus.h"
+#include "QVHostWindowSize.h"
 
 #include <memory>
 
@@ -24,6 +26,7 @@ public:
     ~QVAudioProcessorEditor() override;
 
     void resized() override;
+    void paintOverChildren(juce::Graphics&) override;
 
     // The scale a window opens at for a stored ratio: within the window's size limits, and
     // the default for a ratio that is not a finite positive number (a damaged settings file).
@@ -48,4 +51,7 @@ private:
     juce::ApplicationProperties* settings;
     // The scale the window shows, to be stored: its width over the base width.
     double ratio = defaultSizeRatio;
+    // Where a host shows the window in one of its own.
+    QVHostKeyboardFocus hostKeyboardFocus{*this};
+    QVHostWindowSize hostWindowSize{*this};
 };
