@@ -45,29 +45,6 @@ def wait_for(condition):
         time.sleep(0.1)
 
 
-def wait_nudging(condition):
-    """wait_for for what the Standalone does in answer to a key or a click.
-
-    JUCE's X11 event loop wakes only when the display's connection has unread data. An event
-    that arrives while the message thread waits for a reply of its own (an open menu asks where
-    the pointer is many times a second) is read into Xlib's queue with that reply, and there it
-    stays until the next event wakes the loop: a key pressed in a menu can wait for the next
-    mouse move. A user's hand never holds the mouse that still, so while the answer is not
-    there, the pointer moves by a pixel and back every two seconds."""
-    last_nudge = time.monotonic()
-
-    def answered():
-        nonlocal last_nudge
-        result = condition()
-        if not result and time.monotonic() - last_nudge > 2:
-            xdotool("mousemove_relative", "--", 1, 0)
-            xdotool("mousemove_relative", "--", -1, 0)
-            last_nudge = time.monotonic()
-        return result
-
-    return wait_for(answered)
-
-
 def window_titled():
     """The id of the Standalone's window, if one is on the display."""
     # The walk through the window tree fails when a window goes meanwhile (the last run's, as
@@ -187,7 +164,7 @@ class Standalone:
             path = self.shot(name)
             return path if condition(path) else None
 
-        return wait_nudging(taken) or os.path.join(SHOTS, name + ".png")
+        return wait_for(taken) or os.path.join(SHOTS, name + ".png")
 
     def open_menu(self, point, name):
         """Clicks where a menu opens and waits until it shows: keys pressed before would go to
@@ -200,7 +177,7 @@ class Standalone:
         """Closes the window with its own close button, which saves the plug-in's state."""
         xdotool("mousemove", self.x + self.width - self.border - 15, self.y + self.border + 13)
         xdotool("click", 1)
-        if not wait_nudging(lambda: self.process.poll() is not None):
+        if not wait_for(lambda: self.process.poll() is not None):
             self.process.kill()
             raise RuntimeError("the close button did not close the Standalone")
         # The server takes its windows away after the program has gone; the next run must not
