@@ -18,50 +18,24 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from user_session import SKIPPED, check, use_test_display, verdict, wait_for, xdotool  # noqa: E402
+
 BUNDLE = sys.argv[1]
 URI = "https://quovane.com/plugins/ventrex-rack"
 TITLE = "QV Ventrex Rack"
 BASE_WIDTH = 2100
-SKIPPED = 77  # the test's SKIP_RETURN_CODE in CTest
-
-# Far beyond what anything here takes on a busy machine: it only ends a hung run.
-PATIENCE = 60
 # What comes in answer to a key or a drag comes within this, or not without another event.
 ANSWER = 5
-
-failures = []
-
-
-def check(condition, text):
-    print(("PASS " if condition else "FAIL ") + text, flush=True)
-    if not condition:
-        failures.append(text)
-    return condition
-
-
-def wait_for(condition, patience=PATIENCE):
-    deadline = time.monotonic() + patience
-    while True:
-        result = condition()
-        if result or time.monotonic() > deadline:
-            return result
-        time.sleep(0.1)
-
-
-def run(*command):
-    return subprocess.run(command, capture_output=True, text=True).stdout
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *[str(a) for a in arguments]], check=True)
-    time.sleep(0.15)
 
 
 def windows():
     """Every window on the display with its name, size and place on the screen, in tree order
     with its depth."""
     found = []
-    for line in run("xwininfo", "-root", "-tree").splitlines():
+    # The walk through the window tree fails when a window goes meanwhile: no answer then.
+    listing = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    for line in listing.splitlines():
         match = re.match(r"^(\s+)(0x[0-9a-f]+) (\"[^\"]*\"|\(has no name\)).*?\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+)",
                          line)
         if match:
@@ -110,7 +84,7 @@ def drag(start, dx, dy):
 
 
 def main():
-    display = os.environ.get("VENTREX_TEST_DISPLAY", "") or os.environ.get("DISPLAY", "")
+    display = use_test_display()
     if not display:
         print("SKIP: no display: run through scripts/test.sh, which hands one over in VENTREX_TEST_DISPLAY")
         return SKIPPED
@@ -119,7 +93,6 @@ def main():
     environment = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                        LV2_PATH=os.path.dirname(BUNDLE), JACK_DEFAULT_SERVER=server,
                        JACK_NO_AUDIO_RESERVATION="1", JACK_NO_START_SERVER="1")
-    os.environ.update(DISPLAY=display)
     log = open(os.path.join(home, "jalv.log"), "w+")
     jack = subprocess.Popen(["jackd", "-n", server, "-d", "dummy", "-r", "48000", "-p", "256"], env=environment,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -173,12 +146,7 @@ def main():
         jack.wait()
         log.close()
         shutil.rmtree(home, ignore_errors=True)
-
-    if failures:
-        print(f"{len(failures)} checks failed")
-        return 1
-    print("every check passed")
-    return 0
+    return verdict()
 
 
 if __name__ == "__main__":
