@@ -320,7 +320,7 @@ void PluginEditor::timerCallback()
     // What the host's threads did to the gains; the read-outs keep no timer of their own.
     inputReadout.update();
     outputReadout.update();
-    QVWaitingXEvents::dispatch();
+    QVWaitingXEvents::dispatch(); // last: what it delivers may close the window
 }
 
 void PluginEditor::updateVisibility()

@@ -9,9 +9,9 @@
 // it keeps its own window at least that large and stretches the plug-in's window to fill it, to
 // the largest size the hints allow. JUCE 7.0.5 writes no size limits for an embedded window, so
 // the window grew from its resize corner but never shrank: the host stretched it back to the
-// largest size it had asked for. With its own size as its smallest, largest and natural size, the
-// window grows the host's with the corner and keeps the size the corner gives it when the host
-// keeps a larger window (which centres it).
+// largest size it had asked for. With its own size as its largest and natural size, and no
+// smallest, the window grows the host's with the corner and keeps the size the corner gives it
+// when the host keeps a larger window (which centres it then).
 class QVHostWindowSize final : private juce::ComponentListener
 {
 public:

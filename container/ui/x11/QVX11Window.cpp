@@ -5,6 +5,7 @@
 #include "QVX11Window.h"
 
 #if JUCE_LINUX || JUCE_BSD
+#include <algorithm>
 
 namespace
 {

@@ -24,8 +24,8 @@ public:
     // when the user activates it; a window that does not take part in that is given the focus.
     void giveKeyboardFocusToHost() const;
 
-    // Tells the host that this window's size is the given one (physical pixels), its smallest,
-    // largest and natural alike: the window changes its size itself, through the host.
+    // Tells the host the window's size (physical pixels) as its largest and natural size: the
+    // window changes its size itself, through the host, which is not to stretch it.
     void tellHostTheSize(int width, int height) const;
 
 private:
