@@ -35,7 +35,8 @@ QVAudioProcessorEditor::QVAudioProcessorEditor(QVProcessor& processorToShow,
     const auto openingRatio = usableRatio(std::isnan(storedRatio) ? defaultSizeRatio : storedRatio);
 
     setResizable(true, true);
-    setSize(sizeAt(openingRatio).getWidth(), sizeAt(openingRatio).getHeight());
+    const auto openingSize = sizeAt(openingRatio);
+    setSize(openingSize.getWidth(), openingSize.getHeight());
     // Opening at the stored ratio changes nothing to store; a stored ratio the window could
     // not use, or none, is replaced at once by the one it opened at.
     if (openingRatio == storedRatio)

@@ -19,10 +19,10 @@ public:
     QVHostKeyboardFocus(const QVHostKeyboardFocus&) = delete;
     QVHostKeyboardFocus& operator=(const QVHostKeyboardFocus&) = delete;
 
+private:
     // How often an open menu or message box is looked at, to know when it has closed.
     static constexpr int menuCheckMilliseconds = 100;
 
-private:
     void mouseUp(const juce::MouseEvent&) override;
     void timerCallback() override;
     void giveBackUnlessAMenuIsOpen();
