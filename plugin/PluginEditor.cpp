@@ -2,6 +2,7 @@
 
 #include "BinaryData.h"
 #include "QVFrameColours.h"
+#include "QVWaitingXEvents.h"
 #include "UnitStateText.h"
 
 namespace
@@ -348,6 +349,7 @@ void PluginEditor::timerCallback()
     // What the host's threads did to the gains; the read-outs keep no timer of their own.
     inputReadout.update();
     outputReadout.update();
+    QVWaitingXEvents::dispatch(); // last: what it delivers may close the window
 }
 
 void PluginEditor::updateVisibility()

@@ -16,8 +16,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   # pictures and headless display
   xvfb xauth x11-utils imagemagick fonts-dejavu-core xdotool
-  # real host
-  ardour
+  # real hosts
+  ardour jalv jackd2
   # our own validator: a plug-in host on Xlib
   libx11-dev
 )

@@ -35,10 +35,11 @@ QVAudioProcessorEditor::QVAudioProcessorEditor(QVProcessor& processorToShow,
     const auto openingRatio = usableRatio(std::isnan(storedRatio) ? defaultSizeRatio : storedRatio);
 
     setResizable(true, true);
-    setSize(static_cast<int>(baseWidth * openingRatio), static_cast<int>(baseHeight * openingRatio));
+    const auto openingSize = sizeAt(openingRatio);
+    setSize(openingSize.getWidth(), openingSize.getHeight());
     // Opening at the stored ratio changes nothing to store; a stored ratio the window could
     // not use, or none, is replaced at once by the one it opened at.
-    if (ratio == storedRatio)
+    if (openingRatio == storedRatio)
         stopTimer();
     else
         storeRatio();
@@ -69,19 +70,29 @@ double QVAudioProcessorEditor::usableRatio(double storedRatio)
     return juce::jlimit(smallest, largest, storedRatio);
 }
 
+juce::Rectangle<int> QVAudioProcessorEditor::sizeAt(double sizeRatio) const
+{
+    return {juce::roundToInt(baseWidth * sizeRatio), juce::roundToInt(baseHeight * sizeRatio)};
+}
+
 void QVAudioProcessorEditor::resized()
 {
     // A window of no width has no scale to remember or to draw at.
     if (getWidth() > 0 && baseWidth > 0)
     {
         // The scale follows the width alone.
-        const auto scale = static_cast<float>(getWidth()) / static_cast<float>(baseWidth);
-        frame.setTransform(juce::AffineTransform::scale(scale));
-        ratio = static_cast<double>(scale);
+        frame.setTransform(
+            juce::AffineTransform::scale(static_cast<float>(getWidth()) / static_cast<float>(baseWidth)));
+        ratio = static_cast<double>(getWidth()) / baseWidth;
         // Each step of a drag starts the wait again.
         startTimer(settleMilliseconds);
     }
     frame.setBounds(0, 0, baseWidth, baseHeight);
+}
+
+void QVAudioProcessorEditor::paintOverChildren(juce::Graphics&)
+{
+    hostWindowSize.windowPainted();
 }
 
 void QVAudioProcessorEditor::timerCallback()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "QVComponent.h"
+#include "QVHostKeyboardFocus.h"
+#include "QVHostWindowSize.h"
 
 #include <memory>
 
@@ -24,10 +26,15 @@ public:
     ~QVAudioProcessorEditor() override;
 
     void resized() override;
+    void paintOverChildren(juce::Graphics&) override;
 
     // The scale a window opens at for a stored ratio: within the window's size limits, and
     // the default for a ratio that is not a finite positive number (a damaged settings file).
     double usableRatio(double storedRatio);
+    // The window's size at a ratio, to the nearest pixel: a window reopens at the size it was
+    // left at, from the ratio it stored or from one an earlier version stored in single
+    // precision (0.5452380776405334 for 1145 wide, a hair under 1145 / 2100).
+    juce::Rectangle<int> sizeAt(double sizeRatio) const;
 
     QVComponent& getFrame() { return frame; }
 
@@ -42,6 +49,9 @@ private:
 
     QVComponent frame;
     juce::ApplicationProperties* settings;
-    // The scale the window shows, to be stored.
+    // The scale the window shows, to be stored: its width over the base width.
     double ratio = defaultSizeRatio;
+    // Where a host shows the window in one of its own.
+    QVHostKeyboardFocus hostKeyboardFocus{*this};
+    QVHostWindowSize hostWindowSize{*this};
 };

@@ -152,11 +152,10 @@ inline juce::Component* otherWindow(const juce::Component* own)
     return nullptr;
 }
 
-// The main function of a test program that opens windows: the test run hands its virtual
-// display over in VENTREX_TEST_DISPLAY; without one the tests skip themselves.
-inline int runTests(int argc, char** argv)
+// The test run hands its virtual display over in VENTREX_TEST_DISPLAY: the program's windows go
+// there. Without one the program has no display, and the tests that need one skip themselves.
+inline void useTheTestRunsDisplay()
 {
-    testing::InitGoogleTest(&argc, argv);
     if (const auto* display = std::getenv("VENTREX_TEST_DISPLAY"); display != nullptr && *display != 0)
     {
         setenv("DISPLAY", display, 1);
@@ -167,6 +166,13 @@ inline int runTests(int argc, char** argv)
     {
         unsetenv("DISPLAY");
     }
+}
+
+// The main function of a test program that opens windows.
+inline int runTests(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    useTheTestRunsDisplay();
     const juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include "EditorHarness.h"
 #include "FacePictures.h"
+#include "FindInside.h"
 #include "PresetLabel.h"
 #include "VirtualDisplay.h"
 
@@ -24,16 +25,6 @@ constexpr double ratios[]{0.4, 2.0 / 3.0};
 juce::String ratioName(double ratio)
 {
     return juce::String(ratio, 2).trimCharactersAtEnd("0");
-}
-
-template <typename Wanted> Wanted* findInside(juce::Component& root)
-{
-    if (auto* found = dynamic_cast<Wanted*>(&root))
-        return found;
-    for (auto* child : root.getChildren())
-        if (auto* found = findInside<Wanted>(*child))
-            return found;
-    return nullptr;
 }
 
 // The mean difference, per channel and pixel (0 to 255), between a part of a screenshot and

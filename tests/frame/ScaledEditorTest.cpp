@@ -88,16 +88,16 @@ TEST_F(FrameTest, WindowIsBuiltAroundThePluginEditorAtItsAspectAndLimits)
     EXPECT_EQ(corner->getBounds(), juce::Rectangle<int>(840 - 18, 264 - 18, 18, 18));
 }
 
-// Only the width decides the scale; the single-precision ratio is what gets stored once the
-// size has settled, and the frame keeps laying itself out at the base size.
+// Only the width decides the scale; the window's width over the base width is what gets stored
+// once the size has settled, and the frame keeps laying itself out at the base size.
 TEST_F(FrameTest, ResizingStoresTheWidthRatioAndScalesTheFrame)
 {
     auto& window = openEditor();
-    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), static_cast<double>(0.4f));
+    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), 0.4);
 
     window.setSize(1400, 440);
     ASSERT_TRUE(dispatchMessagesUntilTimerFires(QVAudioProcessorEditor::settleMilliseconds));
-    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), static_cast<double>(1400.0f / 2100.0f));
+    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), 1400.0 / 2100.0);
     EXPECT_EQ(window.getFrame().getBounds(), juce::Rectangle<int>(0, 0, 2100, 660));
     EXPECT_EQ(window.getFrame().getTransform(), juce::AffineTransform::scale(1400.0f / 2100.0f));
 
@@ -128,7 +128,7 @@ TEST_F(FrameTest, ADragStoresItsLastRatioOnceTheSizeSettles)
     EXPECT_EQ(window.getFrame().getTransform(), juce::AffineTransform::scale(1260.0f / 2100.0f));
 
     ASSERT_TRUE(dispatchMessagesUntilTimerFires(QVAudioProcessorEditor::settleMilliseconds));
-    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), static_cast<double>(1260.0f / 2100.0f));
+    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), 1260.0 / 2100.0);
 
     // Settled, the window has nothing more to write.
     ASSERT_TRUE(file.setLastModificationTime(longAgo));
@@ -148,11 +148,11 @@ TEST_F(FrameTest, OpeningStoresOnlyARatioItCouldNotUseAndClosingStoresWhatIsPend
 
     editor->setSize(630, 198);
     closeEditor();
-    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), static_cast<double>(630.0f / 2100.0f));
+    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), 630.0 / 2100.0);
 
     setSetting(sizeRatio, 9.0);
     openEditor();
-    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), static_cast<double>(1400.0f / 2100.0f));
+    EXPECT_DOUBLE_EQ(static_cast<double>(setting(sizeRatio)), 1400.0 / 2100.0);
 }
 
 TEST_F(FrameTest, AReopenedWindowHasTheSizeOfTheLastResize)
@@ -168,4 +168,52 @@ TEST_F(FrameTest, AReopenedWindowHasTheSizeOfTheLastResize)
     processor.reset();
     processor = std::make_unique<PluginProcessor>();
     EXPECT_EQ(openEditor().getWidth(), 630);
+}
+
+namespace
+{
+// The height the resize corner gives a window of the given width: it keeps the base's aspect.
+int heightAt(int width)
+{
+    return juce::roundToInt(width * 660.0 / 2100.0);
+}
+
+// Widths the corner can give, from the smallest to the largest; among them widths whose ratio,
+// stored in single precision and truncated back, reopened a pixel narrower at each opening.
+const int leftWidths[]{525, 526, 839, 840, 1085, 1086, 1087, 1088, 1145, 1399, 1400};
+} // namespace
+
+// A window reopens at the size it was left at, however often it opens, and opening it writes
+// nothing back.
+TEST_F(FrameTest, AWindowReopensAtTheSizeItWasLeftAt)
+{
+    const auto file = QVSettings::getFile(processor->appProperties);
+    for (const auto width : leftWidths)
+    {
+        openEditor().setSize(width, heightAt(width));
+        closeEditor();
+        for (int opening = 1; opening <= 3; ++opening)
+        {
+            ASSERT_TRUE(file.setLastModificationTime(longAgo));
+            openEditor();
+            EXPECT_EQ(editor->getWidth(), width) << "opening " << opening;
+            EXPECT_EQ(editor->getHeight(), heightAt(width)) << width << " wide, opening " << opening;
+            closeEditor();
+            EXPECT_EQ(file.getLastModificationTime(), longAgo) << width << " wide, opening " << opening;
+        }
+    }
+}
+
+// Settings files keep the ratios that earlier versions stored in single precision, a hair off
+// the width over the base width: each still opens the window at the width it was stored for.
+TEST_F(FrameTest, RatiosStoredInSinglePrecisionOpenAtTheirWidth)
+{
+    for (const auto width : leftWidths)
+    {
+        setSetting(sizeRatio, static_cast<double>(static_cast<float>(width) / 2100.0f));
+        openEditor();
+        EXPECT_EQ(editor->getWidth(), width);
+        EXPECT_EQ(editor->getHeight(), heightAt(width)) << width << " wide";
+        closeEditor();
+    }
 }

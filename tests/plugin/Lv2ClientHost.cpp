@@ -41,16 +41,6 @@ std::vector<uint64_t> atomBuffer()
     return std::vector<uint64_t>(eventBufferBytes / sizeof(uint64_t), 0);
 }
 
-PluginEditor* findRackEditor(juce::Component& component)
-{
-    if (auto* editor = dynamic_cast<PluginEditor*>(&component))
-        return editor;
-    for (auto* child : component.getChildren())
-        if (auto* editor = findRackEditor(*child))
-            return editor;
-    return nullptr;
-}
-
 LV2_State_Status storeValue(LV2_State_Handle handle, uint32_t key, const void* value, size_t size,
                             uint32_t type, uint32_t)
 {
@@ -273,7 +263,7 @@ void Lv2ClientHost::openWindow()
 {
     messageLoop = std::make_unique<Lv2WrapperAccess::HostDrivenLoop>();
     window = Lv2WrapperAccess::createEditor(instance);
-    if (window == nullptr || (rackEditor = findRackEditor(*window)) == nullptr)
+    if (window == nullptr || (rackEditor = findInside<PluginEditor>(*window)) == nullptr)
         throw std::runtime_error("the plug-in's window did not open");
     window->setVisible(true);
     idle();

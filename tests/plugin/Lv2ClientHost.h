@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FindInside.h"
 #include "Lv2WrapperAccess.h"
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
@@ -70,6 +71,11 @@ public:
     void idle();
     PluginEditor& editor() const;
     PluginProcessor& processor() const;
+
+    // What a host hands the plug-in's own UI: the plug-in instance (instance-access) and the
+    // host's URID map.
+    LV2_Handle pluginInstance() const { return instance; }
+    LV2_URID_Map* uridMapFeature() { return &uridMap; }
 
 private:
     LV2_URID map(const char* uri);

@@ -18,54 +18,15 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from user_session import SKIPPED, check, run, use_test_display, verdict, wait_for, xdotool  # noqa: E402
 
 APP, STATE_READER, RESOURCES, SHOTS = sys.argv[1:5]
 TITLE = "QV Ventrex Rack"
 BASE_WIDTH, BASE_HEIGHT = 2100, 660
 RACK_TOP = 59  # the rack editor's top inside the frame
-
-failures = []
-
-# How long the test waits for something the Standalone does on its own (its window, a menu, a
-# picture showing what it should) before it gives up: far beyond what any of them takes on a
-# busy machine, so that it only ends a hung program.
-PATIENCE = 60
-
-
-def wait_for(condition):
-    """Calls condition until it gives a true value or the patience runs out; returns its last
-    value."""
-    deadline = time.monotonic() + PATIENCE
-    while True:
-        result = condition()
-        if result or time.monotonic() > deadline:
-            return result
-        time.sleep(0.1)
-
-
-def wait_nudging(condition):
-    """wait_for for what the Standalone does in answer to a key or a click.
-
-    JUCE's X11 event loop wakes only when the display's connection has unread data. An event
-    that arrives while the message thread waits for a reply of its own (an open menu asks where
-    the pointer is many times a second) is read into Xlib's queue with that reply, and there it
-    stays until the next event wakes the loop: a key pressed in a menu can wait for the next
-    mouse move. A user's hand never holds the mouse that still, so while the answer is not
-    there, the pointer moves by a pixel and back every two seconds."""
-    last_nudge = time.monotonic()
-
-    def answered():
-        nonlocal last_nudge
-        result = condition()
-        if not result and time.monotonic() - last_nudge > 2:
-            xdotool("mousemove_relative", "--", 1, 0)
-            xdotool("mousemove_relative", "--", -1, 0)
-            last_nudge = time.monotonic()
-        return result
-
-    return wait_for(answered)
 
 
 def window_titled():
@@ -75,29 +36,6 @@ def window_titled():
     listing = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
     found = re.search(r"^\s+(0x[0-9a-f]+) \"" + TITLE + "\"", listing, re.M)
     return found.group(1) if found else None
-
-
-def check(condition, text):
-    print(("PASS " if condition else "FAIL ") + text, flush=True)
-    if not condition:
-        failures.append(text)
-    return condition
-
-
-# The test run hands its virtual display over in VENTREX_TEST_DISPLAY (CTest starts the test
-# without DISPLAY); without one the test skips, as every test that needs a display does. By hand
-# it runs on DISPLAY.
-SKIPPED = 77  # the test's SKIP_RETURN_CODE in CTest
-os.environ["DISPLAY"] = os.environ.get("VENTREX_TEST_DISPLAY", "") or os.environ.get("DISPLAY", "")
-
-
-def run(*command):
-    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
-
-
-def xdotool(*arguments):
-    run("xdotool", *[str(a) for a in arguments])
-    time.sleep(0.15)
 
 
 class Standalone:
@@ -187,7 +125,7 @@ class Standalone:
             path = self.shot(name)
             return path if condition(path) else None
 
-        return wait_nudging(taken) or os.path.join(SHOTS, name + ".png")
+        return wait_for(taken) or os.path.join(SHOTS, name + ".png")
 
     def open_menu(self, point, name):
         """Clicks where a menu opens and waits until it shows: keys pressed before would go to
@@ -200,7 +138,7 @@ class Standalone:
         """Closes the window with its own close button, which saves the plug-in's state."""
         xdotool("mousemove", self.x + self.width - self.border - 15, self.y + self.border + 13)
         xdotool("click", 1)
-        if not wait_nudging(lambda: self.process.poll() is not None):
+        if not wait_for(lambda: self.process.poll() is not None):
             self.process.kill()
             raise RuntimeError("the close button did not close the Standalone")
         # The server takes its windows away after the program has gone; the next run must not
@@ -304,7 +242,7 @@ def knob_area(app, stem, channel):
 
 
 def main():
-    if not os.environ["DISPLAY"]:
+    if not use_test_display():
         print("SKIP: no display: run through scripts/test.sh, which hands one over in VENTREX_TEST_DISPLAY")
         return SKIPPED
     os.makedirs(SHOTS, exist_ok=True)
@@ -427,12 +365,7 @@ def main():
         app.close()
     finally:
         shutil.rmtree(home, ignore_errors=True)
-
-    if failures:
-        print(f"{len(failures)} checks failed")
-        return 1
-    print("every check passed")
-    return 0
+    return verdict()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,8 @@
+# The editor window's dealings with the X server where JUCE 7.0.5 leaves them wrong: the host's
+# keys and size in a host's window, and events that JUCE's loop leaves waiting.
+target_sources(QVVentrexRack PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/QVHostKeyboardFocus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QVHostWindowSize.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QVWaitingXEvents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QVX11Window.cpp)
+target_include_directories(QVVentrexRack PRIVATE ${CMAKE_CURRENT_LIST_DIR})
