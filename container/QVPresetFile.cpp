@@ -2,7 +2,6 @@
 
 #include "QVFileReplacer.h"
 #include "QVPresetManager.h"
-#include "QVRegularFileReader.h"
 #include "QVStoredState.h"
 #include "QVTextBounds.h"
 
@@ -16,12 +15,12 @@ struct ElementReading
     Refusal refusal = Refusal::none;
 };
 
-Refusal refusalOf(QVRegularFileReader::Failure failure)
+Refusal refusalOf(const QVTextBounds::FileText& text)
 {
-    switch (failure)
+    switch (text.failure)
     {
     case QVRegularFileReader::Failure::none:
-        return Refusal::none;
+        break;
     case QVRegularFileReader::Failure::missing:
         return Refusal::missing;
     case QVRegularFileReader::Failure::tooLarge:
@@ -29,27 +28,25 @@ Refusal refusalOf(QVRegularFileReader::Failure failure)
     case QVRegularFileReader::Failure::unreadable:
         return Refusal::unreadable;
     case QVRegularFileReader::Failure::notARegularFile:
-        break;
+        return Refusal::notAPreset;
     }
-    return Refusal::notAPreset;
-}
-
-ElementReading readElement(const juce::File& file)
-{
-    const auto text = QVRegularFileReader::read(file, QVTextBounds::maximumDocumentBytes);
-    if (text.failure != QVRegularFileReader::Failure::none)
-        return {nullptr, refusalOf(text.failure)};
-
-    // A file in UTF-16 can take more room once decoded than on disk.
-    switch (QVTextBounds::check(text.text, QVTextBounds::Syntax::xml))
+    switch (text.verdict)
     {
     case QVTextBounds::Verdict::admitted:
         break;
     case QVTextBounds::Verdict::tooLarge:
-        return {nullptr, Refusal::tooLarge};
+        return Refusal::tooLarge;
     case QVTextBounds::Verdict::malformed:
-        return {nullptr, Refusal::notAPreset};
+        return Refusal::notAPreset;
     }
+    return Refusal::none;
+}
+
+ElementReading readElement(const juce::File& file)
+{
+    const auto text = QVTextBounds::read(file, QVTextBounds::Syntax::xml);
+    if (const auto refusal = refusalOf(text); refusal != Refusal::none)
+        return {nullptr, refusal};
 
     auto xml = juce::XmlDocument::parse(text.text);
     // Exact: JUCE compares tag names ignoring case, but the state type must match exactly.

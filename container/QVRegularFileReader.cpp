@@ -37,11 +37,3 @@ QVRegularFileReader::Result QVRegularFileReader::read(const juce::File& file, ju
     return {juce::String::createStringFromData(bytes.getData(), static_cast<int>(bytes.getSize())),
             Failure::none};
 }
-
-std::optional<juce::String> QVRegularFileReader::readText(const juce::File& file, juce::int64 maximumBytes)
-{
-    auto result = read(file, maximumBytes);
-    if (result.failure != Failure::none)
-        return std::nullopt;
-    return std::move(result.text);
-}

@@ -2,8 +2,6 @@
 
 #include <juce_core/juce_core.h>
 
-#include <optional>
-
 // Reads files whose path anyone may have filled with something else: only a regular file
 // (or a link to one) is opened, so a FIFO cannot block the reader and a link to a device
 // cannot feed it without end, and no more than a given number of bytes is taken.
@@ -32,7 +30,4 @@ public:
     // UTF-16, UTF-8 otherwise), or why there is none: the file is missing, not a regular
     // file, longer than maximumBytes, or cannot be opened or read to its end.
     static Result read(const juce::File& file, juce::int64 maximumBytes);
-
-    // The text alone; nothing whatever the failure.
-    static std::optional<juce::String> readText(const juce::File& file, juce::int64 maximumBytes);
 };

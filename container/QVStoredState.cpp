@@ -1,12 +1,14 @@
 #include "QVStoredState.h"
 
 #include "QVPresetFile.h"
+#include "QVPresetManager.h"
 
 #include <set>
 
 namespace
 {
-const juce::StringArray identityTexts{"presetName", "companyName", "pluginName", "version"};
+const juce::StringArray identityTexts{QVPresetManager::presetNameProperty, "companyName", "pluginName",
+                                      "version"};
 const juce::String parameterTag{"PARAM"};
 const juce::Identifier idProperty{"id"};
 const juce::Identifier valueProperty{"value"};

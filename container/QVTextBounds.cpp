@@ -1,7 +1,5 @@
 #include "QVTextBounds.h"
 
-#include "QVRegularFileReader.h"
-
 namespace
 {
 using Cursor = juce::String::CharPointerType;
@@ -317,13 +315,22 @@ bool QVTextBounds::admits(const juce::String& text, Syntax syntax, juce::int64 m
     return check(text, syntax, maximumBytes) == Verdict::admitted;
 }
 
+QVTextBounds::FileText QVTextBounds::read(const juce::File& file, Syntax syntax, juce::int64 maximumBytes)
+{
+    auto [text, failure] = QVRegularFileReader::read(file, maximumBytes);
+    if (failure != QVRegularFileReader::Failure::none)
+        return {{}, failure};
+    const auto verdict = check(text, syntax, maximumBytes);
+    return {std::move(text), failure, verdict};
+}
+
 std::optional<juce::String> QVTextBounds::readFile(const juce::File& file, Syntax syntax,
                                                    juce::int64 maximumBytes)
 {
-    auto text = QVRegularFileReader::readText(file, maximumBytes);
-    if (!text || !admits(*text, syntax, maximumBytes))
+    auto reading = read(file, syntax, maximumBytes);
+    if (reading.failure != QVRegularFileReader::Failure::none || reading.verdict != Verdict::admitted)
         return std::nullopt;
-    return text;
+    return std::move(reading.text);
 }
 
 bool QVTextBounds::admitsBinaryXml(const void* data, int sizeInBytes)

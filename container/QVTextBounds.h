@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QVRegularFileReader.h"
+
 #include <juce_core/juce_core.h>
 
 #include <optional>
@@ -46,8 +48,19 @@ public:
     static bool admits(const juce::String& text, Syntax syntax,
                        juce::int64 maximumBytes = maximumDocumentBytes);
 
-    // The text of a file read as QVRegularFileReader reads it, when these bounds admit it;
-    // nothing otherwise.
+    // A file's text as QVRegularFileReader reads it, or why the reader gave none; and, once
+    // read, these bounds' verdict on it (a file in UTF-16 can take more room decoded than on
+    // disk).
+    struct FileText
+    {
+        juce::String text;
+        QVRegularFileReader::Failure failure = QVRegularFileReader::Failure::none;
+        Verdict verdict = Verdict::admitted;
+    };
+    static FileText read(const juce::File& file, Syntax syntax,
+                         juce::int64 maximumBytes = maximumDocumentBytes);
+
+    // The text of a file when it was read and these bounds admit it; nothing otherwise.
     static std::optional<juce::String> readFile(const juce::File& file, Syntax syntax,
                                                 juce::int64 maximumBytes = maximumDocumentBytes);
 

@@ -64,25 +64,6 @@ void PluginEditor::UnitControls::copyChannel1ToChannel2() const
     copy(lastKnobs);
 }
 
-template <typename Control>
-PluginEditor::ChannelPair<Control> PluginEditor::pairOf(Control& channel1, Control& channel2,
-                                                        const juce::String& stem) const
-{
-    return {channel1, channel2, *parameters.getParameter(stem + "1"), *parameters.getParameter(stem + "2")};
-}
-
-PluginEditor::KnobPair PluginEditor::knobPair(QVSliderWidget& channel1, QVSliderWidget& channel2,
-                                              const juce::String& stem) const
-{
-    return pairOf(channel1, channel2, stem);
-}
-
-PluginEditor::SwitchPair PluginEditor::switchPair(QVButtonWidget& channel1, QVButtonWidget& channel2,
-                                                  const juce::String& stem) const
-{
-    return pairOf(channel1, channel2, stem);
-}
-
 PluginEditor::PluginEditor(PluginProcessor& p)
     : juce::AudioProcessorEditor(p), audioProcessor(p), parameters(*p.valueTreeState),
       amp1Value(*parameters.getRawParameterValue("amp1")),
@@ -122,29 +103,34 @@ PluginEditor::PluginEditor(PluginProcessor& p)
       outputKnob(parameters, "output", p), sideSelector1(parameters, "sideSelector1", p),
       sideSelector2(parameters, "sideSelector2", p), bassButton1(p), normalButton1(p), leadButton1(p),
       bassButton2(p), normalButton2(p),
-      leadButton2(p), krxControls{{knobPair(buzz1, buzz2, "buzz"), knobPair(crunch1, crunch2, "crunch"),
-                                   knobPair(drive1, drive2, "drive"), knobPair(high1, high2, "high"),
-                                   knobPair(level1, level2, "level"), knobPair(low1, low2, "low"),
-                                   knobPair(mix1, mix2, "mix"), knobPair(preamp1, preamp2, "preamp"),
-                                   knobPair(punch1, punch2, "punch")},
-                                  {switchPair(phase1, phase2, "phase"),
-                                   switchPair(bypass1, bypass2, "bypass")},
+      leadButton2(p), krxControls{{{buzz1, buzz2, parameters, "buzz"},
+                                   {crunch1, crunch2, parameters, "crunch"},
+                                   {drive1, drive2, parameters, "drive"},
+                                   {high1, high2, parameters, "high"},
+                                   {level1, level2, parameters, "level"},
+                                   {low1, low2, parameters, "low"},
+                                   {mix1, mix2, parameters, "mix"},
+                                   {preamp1, preamp2, parameters, "preamp"},
+                                   {punch1, punch2, parameters, "punch"}},
+                                  {{phase1, phase2, parameters, "phase"},
+                                   {bypass1, bypass2, parameters, "bypass"}},
                                   {}},
-      ostrineControls{{knobPair(presenceDrive1, presenceDrive2, "presenceDrive"),
-                       knobPair(amplifierDrive1, amplifierDrive2, "amplifierDrive"),
-                       knobPair(output1, output2, "output"), knobPair(mixOstrine1, mixOstrine2, "mixOstrine"),
-                       knobPair(highOstrine1, highOstrine2, "highOstrine")},
-                      {switchPair(phaseOstrine1, phaseOstrine2, "phaseOstrine"),
-                       switchPair(bypassOstrine1, bypassOstrine2, "bypassOstrine"),
-                       switchPair(midBoostI1, midBoostI2, "midBoostI"),
-                       switchPair(midBoostII1, midBoostII2, "midBoostII"),
-                       switchPair(lowDrive1, lowDrive2, "lowDrive"),
-                       switchPair(cleanAmp1, cleanAmp2, "cleanAmp"),
-                       switchPair(brightSwitch1, brightSwitch2, "brightSwitch"),
-                       switchPair(vintageTube1, vintageTube2, "vintageTube"),
-                       switchPair(speakerEdge1, speakerEdge2, "speakerEdge"),
-                       switchPair(closeMiking1, closeMiking2, "closeMiking")},
-                      {knobPair(sideSelector1, sideSelector2, "sideSelector")}},
+      ostrineControls{{{presenceDrive1, presenceDrive2, parameters, "presenceDrive"},
+                       {amplifierDrive1, amplifierDrive2, parameters, "amplifierDrive"},
+                       {output1, output2, parameters, "output"},
+                       {mixOstrine1, mixOstrine2, parameters, "mixOstrine"},
+                       {highOstrine1, highOstrine2, parameters, "highOstrine"}},
+                      {{phaseOstrine1, phaseOstrine2, parameters, "phaseOstrine"},
+                       {bypassOstrine1, bypassOstrine2, parameters, "bypassOstrine"},
+                       {midBoostI1, midBoostI2, parameters, "midBoostI"},
+                       {midBoostII1, midBoostII2, parameters, "midBoostII"},
+                       {lowDrive1, lowDrive2, parameters, "lowDrive"},
+                       {cleanAmp1, cleanAmp2, parameters, "cleanAmp"},
+                       {brightSwitch1, brightSwitch2, parameters, "brightSwitch"},
+                       {vintageTube1, vintageTube2, parameters, "vintageTube"},
+                       {speakerEdge1, speakerEdge2, parameters, "speakerEdge"},
+                       {closeMiking1, closeMiking2, parameters, "closeMiking"}},
+                      {{sideSelector1, sideSelector2, parameters, "sideSelector"}}},
       inputReadout(*parameters.getParameter("input"), inputValueLabel),
       outputReadout(*parameters.getParameter("output"), outputValueLabel)
 {

@@ -79,6 +79,14 @@ private:
     // attached to.
     template <typename Control> struct ChannelPair
     {
+        // The controls of the setting whose parameter IDs are the stem and a channel digit.
+        ChannelPair(Control& control1, Control& control2, const juce::AudioProcessorValueTreeState& tree,
+                    const juce::String& stem)
+            : channel1(control1), channel2(control2), parameter1(*tree.getParameter(stem + "1")),
+              parameter2(*tree.getParameter(stem + "2"))
+        {
+        }
+
         Control& channel1;
         Control& channel2;
         juce::RangedAudioParameter& parameter1;
@@ -98,12 +106,6 @@ private:
         void setChannelVisible(int channel, bool shouldBeVisible) const;
         void copyChannel1ToChannel2() const;
     };
-
-    // The pair of controls of the setting whose parameter IDs are the stem and a channel digit.
-    template <typename Control>
-    ChannelPair<Control> pairOf(Control& channel1, Control& channel2, const juce::String& stem) const;
-    KnobPair knobPair(QVSliderWidget& channel1, QVSliderWidget& channel2, const juce::String& stem) const;
-    SwitchPair switchPair(QVButtonWidget& channel1, QVButtonWidget& channel2, const juce::String& stem) const;
 
     bool isLinkAvailable() const;
     bool linkParameterOn() const;

@@ -1,5 +1,6 @@
 #include "QVPresetManager.h"
 #include "ContainerTestSupport.h"
+#include "ForeignContent.h"
 
 #include "QVStoredState.h"
 #include "QVTextBounds.h"
@@ -280,40 +281,13 @@ TEST_F(PresetManagerTest, PresetsItLoadsSaveBackAsTheSameValuesInItsOwnForm)
     const auto file = userFolder().getChildFile("Hostile.preset");
     manager->savePresetAs(file);
     const auto own = readFile(file);
-    const auto root = own.fromFirstOccurrenceOf("<Parameters", true, false);
-    const auto rootStart = header + root.upToFirstOccurrenceOf(">", false, false);
-    const auto parameters =
-        root.fromFirstOccurrenceOf(">", false, false).upToLastOccurrenceOf("</", false, false);
-    const auto fill = [&](const juce::String& before, const juce::String& after)
-    { return static_cast<int>(QVTextBounds::maximumDocumentBytes) - 64 - (before + after).length(); };
-
-    const juce::String element{"<Unknown note=\"of another program\"/>"};
-    juce::MemoryOutputStream names;
-    while (static_cast<int>(names.getDataSize()) + 12 < fill(own, {}))
-        names << " a" << juce::String::toHexString(static_cast<int>(names.getDataSize()) * 7919) << "=\"\"";
-    const auto duplicates = parameters.replace("value=\"", "value=\"9");
-    const auto withExtras = [&](int quotes)
+    const auto ownText = foreignContent::OwnText::of(own);
+    for (const auto kind : foreignContent::allKinds)
     {
-        return parameters.replace("/>", " extra='" + juce::String::repeatedString("\"", quotes) +
-                                            "' x=\"1\"><child/></PARAM>");
-    };
-    const std::vector<std::pair<const char*, juce::String>> cases{
-        {"unknown elements", rootStart + ">" +
-                                 juce::String::repeatedString(element, fill(own, {}) / element.length()) +
-                                 parameters + "</Parameters>"},
-        {"quotation marks inside single quotes",
-         rootStart + " note='" + juce::String::repeatedString("\"", fill(own, " note=''")) + "'>" +
-             parameters + "</Parameters>"},
-        {"unknown attribute names", rootStart + names.toString() + ">" + parameters + "</Parameters>"},
-        {"parameters with other content and later duplicates",
-         rootStart + "><PARAM id=\"unknown1\" value=\"1\"/>" +
-             withExtras(fill(own + duplicates + withExtras(0) + "<PARAM id=\"unknown1\" value=\"1\"/>", {}) /
-                        4) +
-             duplicates + "</Parameters>"},
-    };
-    for (const auto& [label, text] : cases)
-    {
-        writeUserFile("Hostile.preset", text);
+        const auto* label = foreignContent::nameOf(kind);
+        writeUserFile(
+            "Hostile.preset",
+            foreignContent::filled(kind, ownText, static_cast<int>(QVTextBounds::maximumDocumentBytes) - 64));
         ASSERT_LE(file.getSize(), QVTextBounds::maximumDocumentBytes) << label;
         manager->loadFactoryPreset(0);
         manager->loadPreset(file);

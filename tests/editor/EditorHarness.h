@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FindInside.h"
 #include "MessagePump.h"
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
@@ -38,19 +39,6 @@ inline juce::Component& editorChild(const PluginEditor& editor, std::string_view
     if (found == editorChildNames.end())
         throw std::logic_error("no such child");
     return *editor.getChildComponent(static_cast<int>(found - editorChildNames.begin()));
-}
-
-// The first component of the given type inside a window.
-template <typename Type> Type* findInside(const juce::Component& parent)
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (auto* found = dynamic_cast<Type*>(child))
-            return found;
-        if (auto* found = findInside<Type>(*child))
-            return found;
-    }
-    return nullptr;
 }
 
 // A knob dragged up with the mouse by the given number of pixels (down when negative).

@@ -1,6 +1,5 @@
 #include "EditorHarness.h"
 #include "FacePictures.h"
-#include "FindInside.h"
 #include "PresetLabel.h"
 #include "VirtualDisplay.h"
 

@@ -1,3 +1,4 @@
+#include "ForeignContent.h"
 #include "ProcessorHarness.h"
 #include "QVStoredState.h"
 #include "QVTextBounds.h"
@@ -455,10 +456,7 @@ juce::String textOf(const juce::MemoryBlock& blob)
     return xml != nullptr ? xml->toString(juce::XmlElement::TextFormat().singleLine()) : juce::String();
 }
 
-juce::String quotes(int count)
-{
-    return juce::String::repeatedString("\"", count);
-}
+const juce::String declaration{"<?xml version=\"1.0\" encoding=\"UTF-8\"?> "};
 
 // A state of the plug-in's own as a host keeps it: values at random, a preset name and path.
 struct OwnState
@@ -473,19 +471,14 @@ struct OwnState
         blob = stateOf(processor);
 
         // Split where a host's copy may carry content the plug-in does not know.
-        const auto text =
+        text = foreignContent::OwnText::of(
+            declaration +
             juce::AudioProcessor::getXmlFromBinary(blob.getData(), static_cast<int>(blob.getSize()))
-                ->toString(juce::XmlElement::TextFormat().singleLine().withoutHeader());
-        rootStart = text.upToFirstOccurrenceOf(">", false, false);
-        parameters = text.fromFirstOccurrenceOf(">", false, false).upToLastOccurrenceOf("</", false, false);
-        for (auto* parameter : processor.getParameters())
-            ids.add(dynamic_cast<juce::RangedAudioParameter*>(parameter)->getParameterID());
+                ->toString(juce::XmlElement::TextFormat().singleLine().withoutHeader()));
     }
 
     juce::MemoryBlock blob;
-    juce::String rootStart;  // "<Parameters presetName=... presetPath=..."
-    juce::String parameters; // "<PARAM .../>..." in the stored order
-    juce::StringArray ids;
+    foreignContent::OwnText text;
 };
 
 void expectSameValues(PluginProcessor& processor, PluginProcessor& reference, const juce::String& context)
@@ -504,59 +497,27 @@ struct StoredCase
     std::function<juce::String(const OwnState&, int bytes)> text;
 };
 
-const juce::String declaration{"<?xml version=\"1.0\" encoding=\"UTF-8\"?> "};
-
 // Texts filled up to just under the bound of outside text with what the plug-in does not know:
 // elements and attributes of other programs or later versions, and their values written in
 // ways JUCE writes longer.
+const StoredCase foreignCase(foreignContent::Kind kind)
+{
+    return {foreignContent::nameOf(kind),
+            [kind](const OwnState& own, int bytes) { return foreignContent::filled(kind, own.text, bytes); }};
+}
+
+// Texts filled up to just under the bound of outside text with what the plug-in does not know,
+// and one whose root another program wrote in lower case.
 const StoredCase storedCases[]{
-    {"unknownElements",
-     [](const OwnState& own, int bytes)
-     {
-         const juce::String element{"<Unknown note=\"of another program\"/>"};
-         const auto room =
-             bytes - (declaration + own.rootStart + ">" + own.parameters + "</Parameters>").length();
-         return declaration + own.rootStart + ">" +
-                juce::String::repeatedString(element, room / element.length()) + own.parameters +
-                "</Parameters>";
-     }},
-    {"quotesInsideSingleQuotes",
-     [](const OwnState& own, int bytes)
-     {
-         const auto room =
-             bytes - (declaration + own.rootStart + " note=''>" + own.parameters + "</Parameters>").length();
-         return declaration + own.rootStart + " note='" + quotes(room) + "'>" + own.parameters +
-                "</Parameters>";
-     }},
-    {"unknownAttributeNames",
-     [](const OwnState& own, int bytes)
-     {
-         juce::MemoryOutputStream names;
-         const auto room =
-             bytes - (declaration + own.rootStart + ">" + own.parameters + "</Parameters>").length();
-         for (int index = 0; static_cast<int>(names.getDataSize()) + 12 < room; ++index)
-             names << " a" << juce::String::toHexString(index * 7919) << "=\"\"";
-         return declaration + own.rootStart + names.toString() + ">" + own.parameters + "</Parameters>";
-     }},
-    {"parametersWithOtherContentAndLaterDuplicates",
-     [](const OwnState& own, int bytes)
-     {
-         juce::String duplicates;
-         for (const auto& id : own.ids)
-             duplicates << "<PARAM id=\"" << id << "\" value=\"0.5\"/>";
-         const auto bare = declaration + own.rootStart + "><PARAM id=\"unknownParameter1\" value=\"1\"/>" +
-                           own.parameters + duplicates + "</Parameters>";
-         const juce::String extra{" extra='' x=\"1\"><child/></PARAM>"};
-         const auto perElement = (bytes - bare.length()) / own.ids.size() - extra.length();
-         const auto parameters =
-             own.parameters.replace("/>", " extra='" + quotes(perElement) + "' x=\"1\"><child/></PARAM>");
-         return declaration + own.rootStart + "><PARAM id=\"unknownParameter1\" value=\"1\"/>" + parameters +
-                duplicates + "</Parameters>";
-     }},
+    foreignCase(foreignContent::Kind::unknownElements),
+    foreignCase(foreignContent::Kind::quotesInsideSingleQuotes),
+    foreignCase(foreignContent::Kind::unknownAttributeNames),
+    foreignCase(foreignContent::Kind::parametersWithOtherContentAndLaterDuplicates),
     {"rootInLowerCase",
      [](const OwnState& own, int)
      {
-         return declaration + own.rootStart.replace("<Parameters", "<parameters") + ">" + own.parameters +
+         const auto& text = own.text;
+         return text.head + text.rootStart.replace("<Parameters", "<parameters") + ">" + text.parameters +
                 "</parameters>";
      }},
 };
@@ -606,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(OtherContent, StoredStateTest, testing::ValuesIn(stored
 TEST_F(HostStateTest, KnownTextsAreTakenAsLongAsTheySaveBackWithinTheBound)
 {
     // Each quotation mark is written as "&quot;", six bytes.
-    const auto atTheBound = quotes(QVStoredState::maximumTextBytes / 6) +
+    const auto atTheBound = foreignContent::quotes(QVStoredState::maximumTextBytes / 6) +
                             juce::String::repeatedString("a", QVStoredState::maximumTextBytes % 6);
     ASSERT_EQ(QVStoredState::writtenBytes(atTheBound), QVStoredState::maximumTextBytes);
     const auto overTheBound = atTheBound + "a";

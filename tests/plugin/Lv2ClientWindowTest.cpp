@@ -146,8 +146,10 @@ TEST_F(Lv2ClientWindow, TheHostHasItsKeysAfterAClickInTheWindow)
             << "Space went nowhere";
         EXPECT_TRUE(host->hasKeyboardFocus());
         if (dynamic_cast<juce::Button*>(&control) != nullptr)
+        {
             EXPECT_NE(processor().valueTreeState->getRawParameterValue(name)->load(), value)
                 << "the click missed";
+        }
     }
 }
 
