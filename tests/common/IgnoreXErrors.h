@@ -10,3 +10,15 @@ inline void ignoreXErrors()
 {
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 }
+
+// While it lives, Xlib's own handler decides, as in a host that sets none: the first X error
+// ends the program. Errors are ignored again afterwards.
+class XlibsOwnErrorHandler
+{
+public:
+    XlibsOwnErrorHandler() { XSetErrorHandler(nullptr); }
+    ~XlibsOwnErrorHandler() { ignoreXErrors(); }
+
+    XlibsOwnErrorHandler(const XlibsOwnErrorHandler&) = delete;
+    XlibsOwnErrorHandler& operator=(const XlibsOwnErrorHandler&) = delete;
+};

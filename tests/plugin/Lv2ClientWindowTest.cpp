@@ -38,7 +38,14 @@ protected:
             << "run through ctest: the tests would empty " << QVProcessor::location.getFullPathName();
         QVProcessor::location.deleteRecursively(false);
         plugin = std::make_unique<Lv2ClientHost>();
-        host = std::make_unique<Lv2ClientX11Host>();
+        openWindowIn(Lv2ClientX11Host::FocusHandOver::takesFocusWhenAsked);
+    }
+
+    // The plug-in's window, in a new window of a host of the given kind.
+    void openWindowIn(Lv2ClientX11Host::FocusHandOver handOver)
+    {
+        ui.reset();
+        host = std::make_unique<Lv2ClientX11Host>(handOver);
         ui = std::make_unique<Lv2ClientUi>(*plugin, *host);
         xdotool("mousemove 1 1");
         ASSERT_TRUE(runUntil([this] { return host->boundsOf(ui->window()).getWidth() == 840; }))
@@ -169,6 +176,33 @@ TEST_F(Lv2ClientWindow, AMenuTakesItsKeysAndTheHostHasThemOnceItCloses)
     EXPECT_TRUE(runUntil([&] { return !host->keys().empty(); }, fewSeconds)) << "Space went nowhere";
 }
 
+// The user clicks in the window and the click opens a menu; while it is open the host hides its
+// window (minimised, or unmapped rather than destroyed), and the focus goes to the screen's root.
+// Once the menu has closed, the hand-back asks nothing of the hidden window that could end in an
+// X error: the host leaves them to Xlib's own handler, which ends the program on the first. When
+// the host shows its window again, a click leaves the keyboard with it as before.
+TEST_F(Lv2ClientWindow, AHostThatHidItsWindowUnderAnOpenMenuCarriesOnWhenItCloses)
+{
+    using HandOver = Lv2ClientX11Host::FocusHandOver;
+    for (const auto handOver : {HandOver::isGivenFocus, HandOver::takesFocusWhenAsked})
+    {
+        SCOPED_TRACE(handOver == HandOver::isGivenFocus ? "plain Xlib host" : "GTK host");
+        openWindowIn(handOver);
+        const XlibsOwnErrorHandler xlibsOwn;
+
+        openPresetMenu();
+        host->hide();
+        juce::PopupMenu::dismissAllActiveMenus();
+        EXPECT_TRUE(runUntil([this] { return !aMenuIsOpen(); })) << "the menu did not close";
+        runFor(500);
+
+        host->show();
+        click(editorChild(ui->editor(), "bypass"));
+        EXPECT_TRUE(runUntil([this] { return host->hasKeyboardFocus(); }, fewSeconds))
+            << "the host's window did not get the keyboard back";
+    }
+}
+
 // The resize corner makes the window larger, then smaller. The host makes room as the window
 // grows and keeps its larger window afterwards, as GTK does; the window keeps the smaller size
 // the corner gave it, and that is the size stored for the next window.
@@ -232,5 +266,15 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // The plug-in starts JUCE itself, as in a host.
     virtualDisplay::useTheTestRunsDisplay();
+    // A desktop's display has had a window manager, which made its atoms known. JUCE looks them
+    // up once, as it connects, and uses them unchecked in its requests: on a bare display those
+    // are X errors, which would end the tests that leave errors to Xlib. The connection stays, so
+    // that the server keeps them.
+    const auto display = virtualDisplay::connectToDisplay();
+    if (display != nullptr)
+        for (const auto* name :
+             {"WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_CHANGE_STATE", "WM_STATE",
+              "_NET_WM_PING", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"})
+            XInternAtom(display.get(), name, False);
     return RUN_ALL_TESTS();
 }

@@ -4,20 +4,22 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <array>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 struct Lv2ClientX11Host::Connection
 {
     Display* display = nullptr;
     Window topLevel = 0;
     Window focusWindow = 0;
+    // Where the host's keys arrive: the focus window, or the top-level itself without one.
+    Window keyboardWindow = 0;
     Atom protocols = 0;
     Atom takeFocus = 0;
 };
 
-Lv2ClientX11Host::Lv2ClientX11Host() : x(std::make_unique<Connection>())
+Lv2ClientX11Host::Lv2ClientX11Host(FocusHandOver handOver) : x(std::make_unique<Connection>())
 {
     x->display = XOpenDisplay(nullptr);
     if (x->display == nullptr)
@@ -27,10 +29,12 @@ Lv2ClientX11Host::Lv2ClientX11Host() : x(std::make_unique<Connection>())
 
     x->topLevel = XCreateSimpleWindow(display, root, 50, 50, static_cast<unsigned>(allocation.getWidth()),
                                       static_cast<unsigned>(allocation.getHeight()), 0, 0, 0x303030);
-    XSelectInput(display, x->topLevel, StructureNotifyMask);
+    XSelectInput(display, x->topLevel, StructureNotifyMask | KeyPressMask);
     x->protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     x->takeFocus = XInternAtom(display, "WM_TAKE_FOCUS", False);
-    std::array<Atom, 2> protocols{x->takeFocus, XInternAtom(display, "WM_DELETE_WINDOW", False)};
+    std::vector<Atom> protocols{XInternAtom(display, "WM_DELETE_WINDOW", False)};
+    if (handOver == FocusHandOver::takesFocusWhenAsked)
+        protocols.push_back(x->takeFocus);
     XSetWMProtocols(display, x->topLevel, protocols.data(), static_cast<int>(protocols.size()));
 
     // GTK's focus window: out of sight, where the keys of the host's window arrive.
@@ -39,12 +43,24 @@ Lv2ClientX11Host::Lv2ClientX11Host() : x(std::make_unique<Connection>())
     x->focusWindow = XCreateWindow(display, x->topLevel, -1, -1, 1, 1, 0, 0, InputOnly, CopyFromParent,
                                    CWEventMask, &attributes);
     XMapWindow(display, x->focusWindow);
-    XMapWindow(display, x->topLevel);
+    x->keyboardWindow = handOver == FocusHandOver::takesFocusWhenAsked ? x->focusWindow : x->topLevel;
+    show();
+}
 
+void Lv2ClientX11Host::hide()
+{
+    XUnmapWindow(x->display, x->topLevel);
+    XSync(x->display, False);
+}
+
+void Lv2ClientX11Host::show()
+{
+    auto* display = x->display;
+    XMapWindow(display, x->topLevel);
     // Mapped, the window is given the keyboard, as a window manager and GTK would.
     for (XEvent event; !XCheckTypedWindowEvent(display, x->topLevel, MapNotify, &event);)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    XSetInputFocus(display, x->focusWindow, RevertToParent, CurrentTime);
+    XSetInputFocus(display, x->keyboardWindow, RevertToParent, CurrentTime);
     XSync(display, False);
 }
 
@@ -139,7 +155,7 @@ bool Lv2ClientX11Host::hasKeyboardFocus() const
     Window focus = 0;
     int revertTo = 0;
     XGetInputFocus(x->display, &focus, &revertTo);
-    return focus == x->focusWindow;
+    return focus == x->keyboardWindow;
 }
 
 juce::Rectangle<int> Lv2ClientX11Host::boundsOf(unsigned long window) const

@@ -5,10 +5,10 @@
 namespace
 {
 // A menu or message box of the plug-in: it takes its keys through the window that has the focus
-// (JUCE closes a menu as soon as none of its windows has it).
-bool aMenuIsOpen()
+// (JUCE closes a menu as soon as none of its windows has it). The top-most, or null.
+juce::Component* openMenu()
 {
-    return juce::ModalComponentManager::getInstance()->getNumModalComponents() > 0;
+    return juce::ModalComponentManager::getInstance()->getModalComponent(0);
 }
 } // namespace
 
@@ -19,7 +19,6 @@ QVHostKeyboardFocus::QVHostKeyboardFocus(juce::Component& windowContent) : conte
 
 QVHostKeyboardFocus::~QVHostKeyboardFocus()
 {
-    stopTimer();
     content.removeMouseListener(this);
 }
 
@@ -29,21 +28,36 @@ void QVHostKeyboardFocus::mouseUp(const juce::MouseEvent&)
     giveBackUnlessAMenuIsOpen();
 }
 
-void QVHostKeyboardFocus::timerCallback()
-{
-    giveBackUnlessAMenuIsOpen();
-}
-
 void QVHostKeyboardFocus::giveBackUnlessAMenuIsOpen()
 {
-    if (aMenuIsOpen())
+    if (auto* menu = openMenu())
     {
-        startTimer(menuCheckMilliseconds);
+        giveBackOnceClosed(*menu);
         return;
     }
-    stopTimer();
 
     const QVX11Window window(content);
     if (window.isEmbedded() && window.holdsKeyboardFocus())
         window.giveKeyboardFocusToHost();
+}
+
+void QVHostKeyboardFocus::giveBackOnceClosed(juce::Component& menu)
+{
+    if (&menu == watchedMenu.getComponent())
+        return;
+    watchedMenu = &menu;
+    // At once when it closes, or a key the user presses next goes nowhere. Its own callbacks come
+    // first: one of them may open a message box, and JUCE's brings its window forward with the
+    // keyboard focus.
+    juce::ModalComponentManager::getInstance()->attachCallback(
+        &menu, juce::ModalCallbackFunction::create(
+                   [self = juce::WeakReference<QVHostKeyboardFocus>(this)](int)
+                   {
+                       juce::MessageManager::callAsync(
+                           [self]
+                           {
+                               if (auto* focus = self.get())
+                                   focus->giveBackUnlessAMenuIsOpen();
+                           });
+                   }));
 }

@@ -9,7 +9,7 @@
 // transport, Ctrl+S to save) went nowhere until the user clicked the host's window. Nothing in
 // the window takes keys but an open menu, so once a click is over, and any menu it opened has
 // closed, the focus goes back to the host's window.
-class QVHostKeyboardFocus final : private juce::MouseListener, private juce::Timer
+class QVHostKeyboardFocus final : private juce::MouseListener
 {
 public:
     // Watches the clicks on the content and everything in it.
@@ -20,12 +20,12 @@ public:
     QVHostKeyboardFocus& operator=(const QVHostKeyboardFocus&) = delete;
 
 private:
-    // How often an open menu or message box is looked at, to know when it has closed.
-    static constexpr int menuCheckMilliseconds = 100;
-
     void mouseUp(const juce::MouseEvent&) override;
-    void timerCallback() override;
     void giveBackUnlessAMenuIsOpen();
+    void giveBackOnceClosed(juce::Component& menu);
 
     juce::Component& content;
+    juce::Component::SafePointer<juce::Component> watchedMenu;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE(QVHostKeyboardFocus)
 };

@@ -5,7 +5,12 @@
 #include "QVX11Window.h"
 
 #if JUCE_LINUX || JUCE_BSD
+#include <X11/Xlib-xcb.h>
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -21,69 +26,119 @@ juce::X11Symbols& x11()
     return *juce::X11Symbols::getInstance();
 }
 
+// The windows of the host may go at any moment (hidden, closed) and JUCE leaves X errors to the
+// host's handler, which may end the program on one. So everything asked about or done to a window
+// goes through XCB on JUCE's own connection, with replies and checked requests: their errors come
+// back here and are dropped, never reaching the host's handler.
+struct FreeWithStdFree
+{
+    void operator()(void* memory) const { std::free(memory); }
+};
+template <typename Reply> using Owned = std::unique_ptr<Reply, FreeWithStdFree>;
+
+template <typename Reply, typename Cookie>
+Owned<Reply> reply(xcb_connection_t* connection, Cookie cookie,
+                   Reply* (*receive)(xcb_connection_t*, Cookie, xcb_generic_error_t**))
+{
+    xcb_generic_error_t* error = nullptr;
+    Owned<Reply> answer(receive(connection, cookie, &error));
+    const Owned<xcb_generic_error_t> dropped(error);
+    return answer;
+}
+
+// Sends a request and waits for it to be done, dropping its error if any.
+void request(xcb_connection_t* connection, xcb_void_cookie_t cookie)
+{
+    const Owned<xcb_generic_error_t> dropped(xcb_request_check(connection, cookie));
+}
+
 struct Family
 {
-    ::Window root = 0;
-    ::Window parent = 0;
+    xcb_window_t root = XCB_NONE;
+    xcb_window_t parent = XCB_NONE;
 };
 
-Family familyOf(::Display* connection, ::Window window)
+Family familyOf(xcb_connection_t* connection, xcb_window_t window)
 {
-    Family family;
-    ::Window* children = nullptr;
-    unsigned int count = 0;
-    if (x11().xQueryTree(connection, window, &family.root, &family.parent, &children, &count) == 0)
+    const auto tree = reply(connection, xcb_query_tree(connection, window), xcb_query_tree_reply);
+    if (tree == nullptr)
         return {};
-    if (children != nullptr)
-        x11().xFree(children);
-    return family;
+    return {tree->root, tree->parent};
 }
 
 // An atom the display knows, or None: a property or protocol it names cannot be set otherwise.
-Atom knownAtom(::Display* connection, const char* name)
+xcb_atom_t knownAtom(::Display* connection, const char* name)
 {
-    return juce::XWindowSystemUtilities::Atoms::getIfExists(connection, name);
+    return static_cast<xcb_atom_t>(juce::XWindowSystemUtilities::Atoms::getIfExists(connection, name));
 }
 
-bool hasProperty(::Display* connection, ::Window window, const char* name)
+Owned<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                                         xcb_atom_t type, uint32_t length)
 {
-    const auto property = knownAtom(connection, name);
-    if (property == None)
+    return reply(connection, xcb_get_property(connection, 0, window, name, type, 0, length),
+                 xcb_get_property_reply);
+}
+
+bool hasProperty(::Display* display, xcb_connection_t* connection, xcb_window_t window, const char* atomName)
+{
+    const auto name = knownAtom(display, atomName);
+    if (name == XCB_NONE)
         return false;
-    const juce::XWindowSystemUtilities::GetXProperty value(connection, window, property, 0, 1, false,
-                                                           AnyPropertyType);
-    return value.success && value.actualType != None;
+    const auto value = property(connection, window, name, XCB_GET_PROPERTY_TYPE_ANY, 1);
+    return value != nullptr && value->type != XCB_NONE;
+}
+
+bool isViewable(xcb_connection_t* connection, xcb_window_t window)
+{
+    const auto attributes =
+        reply(connection, xcb_get_window_attributes(connection, window), xcb_get_window_attributes_reply);
+    return attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 // A top-level window as a window manager has it: with one running, the client window it
 // manages (WM_STATE), under its frame; without one, the window just below the root.
-::Window topLevelOf(::Display* connection, ::Window window)
+xcb_window_t topLevelOf(::Display* display, xcb_connection_t* connection, xcb_window_t window)
 {
     auto topLevel = window;
-    for (auto current = window; current != 0;)
+    for (auto current = window; current != XCB_NONE;)
     {
-        if (hasProperty(connection, current, "WM_STATE"))
+        if (hasProperty(display, connection, current, "WM_STATE"))
             return current;
         const auto family = familyOf(connection, current);
-        if (family.parent == 0 || family.parent == family.root)
+        if (family.parent == XCB_NONE || family.parent == family.root)
             break;
         current = topLevel = family.parent;
     }
     return topLevel;
 }
 
-bool takesPartInFocusHandOver(::Display* connection, ::Window window)
+bool takesPartInFocusHandOver(::Display* display, xcb_connection_t* connection, xcb_window_t window)
 {
-    const auto protocolsAtom = knownAtom(connection, "WM_PROTOCOLS");
-    const auto takeFocus = knownAtom(connection, "WM_TAKE_FOCUS");
-    if (protocolsAtom == None || takeFocus == None)
+    const auto protocolsAtom = knownAtom(display, "WM_PROTOCOLS");
+    const auto takeFocus = knownAtom(display, "WM_TAKE_FOCUS");
+    if (protocolsAtom == XCB_NONE || takeFocus == XCB_NONE)
         return false;
-    const juce::XWindowSystemUtilities::GetXProperty protocols(connection, window, protocolsAtom, 0, 16,
-                                                               false, XA_ATOM);
-    if (!protocols.success || protocols.actualFormat != 32)
+    const auto protocols = property(connection, window, protocolsAtom, XCB_ATOM_ATOM, 16);
+    if (protocols == nullptr || protocols->format != 32)
         return false;
-    const auto* listed = reinterpret_cast<const unsigned long*>(protocols.data);
-    return std::find(listed, listed + protocols.numItems, takeFocus) != listed + protocols.numItems;
+    const auto* listed = static_cast<const xcb_atom_t*>(xcb_get_property_value(protocols.get()));
+    const auto count = xcb_get_property_value_length(protocols.get()) / static_cast<int>(sizeof(xcb_atom_t));
+    return std::find(listed, listed + count, takeFocus) != listed + count;
+}
+
+// Whether a window is the given one or lies inside it.
+bool isWithin(xcb_connection_t* connection, xcb_window_t window, xcb_window_t ancestor)
+{
+    for (auto current = window; current != XCB_NONE;)
+    {
+        if (current == ancestor)
+            return true;
+        const auto family = familyOf(connection, current);
+        if (family.parent == family.root)
+            return false;
+        current = family.parent;
+    }
+    return false;
 }
 } // namespace
 
@@ -101,8 +156,11 @@ bool QVX11Window::isEmbedded() const
     if (!exists() || connection == nullptr)
         return false;
     const juce::XWindowSystemUtilities::ScopedXLock lock;
-    const auto family = familyOf(connection, window);
-    return family.parent != 0 && family.parent != family.root && !hasProperty(connection, window, "WM_STATE");
+    auto* xcb = XGetXCBConnection(connection);
+    const auto own = static_cast<xcb_window_t>(window);
+    const auto family = familyOf(xcb, own);
+    return family.parent != XCB_NONE && family.parent != family.root &&
+           !hasProperty(connection, xcb, own, "WM_STATE");
 }
 
 bool QVX11Window::holdsKeyboardFocus() const
@@ -111,12 +169,15 @@ bool QVX11Window::holdsKeyboardFocus() const
     if (!exists() || connection == nullptr)
         return false;
     const juce::XWindowSystemUtilities::ScopedXLock lock;
-    ::Window focus = 0;
-    int revertTo = 0;
-    x11().xGetInputFocus(connection, &focus, &revertTo);
-    if (focus == None || focus == PointerRoot || focus == familyOf(connection, window).root)
+    auto* xcb = XGetXCBConnection(connection);
+    const auto focus = reply(xcb, xcb_get_input_focus(xcb), xcb_get_input_focus_reply);
+    if (focus == nullptr)
+        return false;
+    const auto own = static_cast<xcb_window_t>(window);
+    if (focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
+        focus->focus == familyOf(xcb, own).root)
         return true;
-    return juce::XWindowSystem::getInstance()->isParentWindowOf(window, focus);
+    return isWithin(xcb, focus->focus, own);
 }
 
 void QVX11Window::giveKeyboardFocusToHost() const
@@ -125,27 +186,31 @@ void QVX11Window::giveKeyboardFocusToHost() const
     if (!exists() || connection == nullptr)
         return;
     const juce::XWindowSystemUtilities::ScopedXLock lock;
-    const auto family = familyOf(connection, window);
-    if (family.parent == 0)
+    auto* xcb = XGetXCBConnection(connection);
+    const auto family = familyOf(xcb, static_cast<xcb_window_t>(window));
+    if (family.parent == XCB_NONE)
         return;
-    const auto host = topLevelOf(connection, family.parent);
+    const auto host = topLevelOf(connection, xcb, family.parent);
+    // A hidden window cannot have the focus, nor take it when asked.
+    if (!isViewable(xcb, host))
+        return;
 
-    if (takesPartInFocusHandOver(connection, host))
+    if (takesPartInFocusHandOver(connection, xcb, host))
     {
-        XEvent message{};
-        message.xclient.type = ClientMessage;
-        message.xclient.window = host;
-        message.xclient.message_type = knownAtom(connection, "WM_PROTOCOLS");
-        message.xclient.format = 32;
-        message.xclient.data.l[0] = static_cast<long>(knownAtom(connection, "WM_TAKE_FOCUS"));
-        message.xclient.data.l[1] = CurrentTime;
-        x11().xSendEvent(connection, host, False, NoEventMask, &message);
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.window = host;
+        message.type = knownAtom(connection, "WM_PROTOCOLS");
+        message.format = 32;
+        message.data.data32[0] = knownAtom(connection, "WM_TAKE_FOCUS");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        request(xcb, xcb_send_event_checked(xcb, 0, host, XCB_EVENT_MASK_NO_EVENT,
+                                            reinterpret_cast<const char*>(&message)));
     }
     else
     {
-        x11().xSetInputFocus(connection, host, RevertToParent, CurrentTime);
+        request(xcb, xcb_set_input_focus_checked(xcb, XCB_INPUT_FOCUS_PARENT, host, XCB_CURRENT_TIME));
     }
-    x11().xFlush(connection);
 }
 
 void QVX11Window::tellHostTheSize(int width, int height) const

@@ -22,6 +22,8 @@ public:
 
     // Asks the host's top-level window to take the keyboard focus, as its window manager does
     // when the user activates it; a window that does not take part in that is given the focus.
+    // A hidden one (minimised, unmapped) is left as it is. Nothing here can end in an X error
+    // for the host's handler, whatever the host has done to its windows meanwhile.
     void giveKeyboardFocusToHost() const;
 
     // Tells the host the window's size (physical pixels) as its largest and natural size: the

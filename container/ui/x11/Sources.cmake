@@ -6,3 +6,9 @@ target_sources(QVVentrexRack PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/QVWaitingXEvents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QVX11Window.cpp)
 target_include_directories(QVVentrexRack PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+
+# The requests on the host's windows go through XCB on JUCE's Xlib connection.
+if(UNIX AND NOT APPLE)
+  pkg_check_modules(VENTREX_XCB REQUIRED IMPORTED_TARGET xcb x11-xcb)
+  target_link_libraries(QVVentrexRack PRIVATE PkgConfig::VENTREX_XCB)
+endif()
