@@ -1,5 +1,7 @@
 #include "QVFileReplacer.h"
 
+#include "QVLinkTarget.h"
+
 namespace
 {
 // The longest start of text that takes at most maximumBytes in UTF-8.
@@ -37,10 +39,13 @@ juce::File QVFileReplacer::temporaryFileFor(const juce::File& target, TempName t
 
 bool QVFileReplacer::replaceWithText(const juce::File& target, const juce::String& text, TempName tempName)
 {
-    if (target.isDirectory())
+    // Renamed over a link, the temporary file would take the link's place: it replaces the
+    // file the link leads to instead, beside that file, so that the rename stays in one folder.
+    const auto destination = QVLinkTarget::resolve(target);
+    if (!destination.has_value() || destination->isDirectory())
         return false;
 
-    const juce::TemporaryFile temp(target, temporaryFileFor(target, tempName));
+    const juce::TemporaryFile temp(*destination, temporaryFileFor(*destination, tempName));
     const auto bytes = text.getNumBytesAsUTF8();
     {
         juce::FileOutputStream out(temp.getFile());

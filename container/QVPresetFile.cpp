@@ -72,6 +72,23 @@ QVPresetFile::Reading QVPresetFile::readState(const juce::File& file,
     return {std::move(state), Refusal::none};
 }
 
+QVPresetFile::Refusal QVPresetFile::refusalToReplace(const juce::File& file,
+                                                     const juce::AudioProcessorValueTreeState& parameterTree)
+{
+    if (file.getFileExtension() != QVPresetManager::extension)
+        return Refusal::notAPreset;
+
+    const auto reading = readState(file, parameterTree);
+    if (reading.refusal != Refusal::none)
+        return reading.refusal;
+
+    // A preset that names no plug-in loads as this one's, and is saved over as one too.
+    const juce::Identifier pluginName{pluginNameProperty};
+    return !reading.state.hasProperty(pluginName) || reading.state[pluginName].toString() == ownPluginName
+               ? Refusal::none
+               : Refusal::notAPreset;
+}
+
 std::unique_ptr<juce::XmlElement> QVPresetFile::read(const juce::File& file)
 {
     return readElement(file).element;

@@ -9,6 +9,9 @@ class QVPresetFile
 {
 public:
     static inline const juce::String rootTag{"Parameters"};
+    static inline const juce::String pluginNameProperty{"pluginName"};
+    // What the plug-in names itself in its state, and so in every preset it writes.
+    static inline const juce::String ownPluginName{"QVVentrexRack"};
 
     // Why a file gave no preset.
     enum class Refusal
@@ -36,6 +39,12 @@ public:
     // and parses, and its root is a parameter state; a tree of another type would replace
     // the state with one the host can no longer restore.
     static std::unique_ptr<juce::XmlElement> read(const juce::File& file);
+
+    // Why Save may not write over the file in place, Refusal::none when it may: the file is a
+    // ".preset" that reads as a preset and names no other plug-in as its own. The preset path
+    // a host state brings may name any file of the user's, which must never be overwritten.
+    static Refusal refusalToReplace(const juce::File& file,
+                                    const juce::AudioProcessorValueTreeState& parameterTree);
 
     // JUCE's default XML layout ("\r\n", attributes wrapped after 60 characters),
     // written so that a failed write leaves the target untouched.

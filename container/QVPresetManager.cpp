@@ -30,11 +30,24 @@ juce::String reasonFor(QVPresetFile::Refusal refusal)
     return "the file is not a preset of this plug-in.";
 }
 
+// "Unable to load preset" or "Unable to save preset", naming the file and why.
+void showPresetFailure(const juce::String& action, const juce::File& file, const juce::String& reason)
+{
+    QVMessageBox::show("Unable to " + action + " preset", "Unable to " + action + " the following preset: " +
+                                                              QVMessageBox::quoted(file.getFullPathName()) +
+                                                              " - " + reason);
+}
+
 void showLoadFailure(const juce::File& file, QVPresetFile::Refusal refusal)
 {
-    QVMessageBox::show("Unable to load preset", "Unable to load the following preset: " +
-                                                    QVMessageBox::quoted(file.getFullPathName()) + " - " +
-                                                    reasonFor(refusal));
+    showPresetFailure("load", file, reasonFor(refusal));
+}
+
+// Save found a file it may not replace in place, and left it as it was.
+void showFileLeftAsItWas(const juce::File& file, QVPresetFile::Refusal refusal)
+{
+    showPresetFailure("save", file,
+                      reasonFor(refusal) + " It was left as it is; please use Save As to save the preset.");
 }
 
 void showSaveFailure(const juce::File& file)
@@ -44,12 +57,10 @@ void showSaveFailure(const juce::File& file)
     std::error_code error;
     [[maybe_unused]] const auto status =
         std::filesystem::status(std::filesystem::u8path(file.getFullPathName().toStdString()), error);
-    const auto reason = error == std::errc::filename_too_long
-                            ? "the name is too long for this location; please choose a shorter one."
-                            : "please make sure the specified location is valid.";
-    QVMessageBox::show("Unable to save preset", "Unable to save the following preset: " +
-                                                    QVMessageBox::quoted(file.getFullPathName()) + " - " +
-                                                    reason);
+    showPresetFailure("save", file,
+                      error == std::errc::filename_too_long
+                          ? "the name is too long for this location; please choose a shorter one."
+                          : "please make sure the specified location is valid.");
 }
 
 // The folder a path finally leads to, so that a link back to a folder being scanned is
@@ -329,18 +340,42 @@ juce::File QVPresetManager::currentUserFile() const
     return juce::File::isAbsolutePath(path) ? juce::File(path) : juce::File();
 }
 
-void QVPresetManager::savePreset()
+bool QVPresetManager::savePreset()
 {
     const auto file = currentUserFile();
     if (file == juce::File())
-        return; // nothing of the user's to overwrite
+        return false; // nothing of the user's to overwrite
 
-    // A file that vanished is reported rather than silently recreated or ignored.
-    const auto xml = createStateXml();
-    if (!file.existsAsFile() || xml == nullptr || !QVPresetFile::write(*xml, file))
-        showSaveFailure(file);
-
+    const auto saved = writeOverPresetFile(file);
     refreshPresets(userPresetFolder, userPresetMenu, 0);
+    return saved;
+}
+
+bool QVPresetManager::writeOverPresetFile(const juce::File& file) const
+{
+    // A file that vanished is reported rather than silently recreated or ignored.
+    if (!file.existsAsFile())
+    {
+        showSaveFailure(file);
+        return false;
+    }
+
+    // The path may come from a host state made elsewhere, or one whose files have moved, and
+    // name any file of the user's: only a preset of this plug-in is replaced in place.
+    if (const auto refusal = QVPresetFile::refusalToReplace(file, valueTreeState);
+        refusal != QVPresetFile::Refusal::none)
+    {
+        showFileLeftAsItWas(file, refusal);
+        return false;
+    }
+
+    const auto xml = createStateXml();
+    if (xml == nullptr || !QVPresetFile::write(*xml, file))
+    {
+        showSaveFailure(file);
+        return false;
+    }
+    return true;
 }
 
 void QVPresetManager::savePresetAs(const juce::File& file)

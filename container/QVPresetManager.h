@@ -35,7 +35,10 @@ public:
 
     void loadPreset(const juce::File& file);
     void loadFactoryPreset(int index);
-    void savePreset();
+    // Writes the live state over the current user preset file. Only a preset of this plug-in
+    // is replaced (QVPresetFile::refusalToReplace); any other file is left as it is and the
+    // user told to use Save As. True when the file now holds the preset.
+    bool savePreset();
     // Writes the preset under a new name and makes it the current one. An existing file is
     // replaced: the caller has had the user confirm that file, by its final name.
     void savePresetAs(const juce::File& file);
@@ -104,6 +107,8 @@ private:
                    std::vector<juce::String>& visitedFolders);
     void keepCurrentBypass(juce::ValueTree& preset) const;
     bool replaceStateWith(juce::ValueTree preset, const juce::String& name);
+    // What Save does with the current user file; every failure is reported.
+    bool writeOverPresetFile(const juce::File& file) const;
     std::unique_ptr<juce::XmlElement> createStateXml() const;
     juce::String favouriteKeyOfCurrentPreset() const;
     bool isInAFolderAway(const juce::String& favourite, QVFolderPresence& folders) const;

@@ -31,7 +31,7 @@ void QVProcessor::initialiseProcessor()
     auto state = valueTreeState->state;
     state.setProperty(QVPresetManager::presetNameProperty, "", nullptr);
     state.setProperty("companyName", "Quovane", nullptr);
-    state.setProperty("pluginName", "QVVentrexRack", nullptr);
+    state.setProperty(QVPresetFile::pluginNameProperty, QVPresetFile::ownPluginName, nullptr);
     state.setProperty("version", QVVersion::current, nullptr);
 
     presetManager = std::make_unique<QVPresetManager>(*valueTreeState, presetPath, location);

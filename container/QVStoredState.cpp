@@ -7,8 +7,8 @@
 
 namespace
 {
-const juce::StringArray identityTexts{QVPresetManager::presetNameProperty, "companyName", "pluginName",
-                                      "version"};
+const juce::StringArray identityTexts{QVPresetManager::presetNameProperty, "companyName",
+                                      QVPresetFile::pluginNameProperty, "version"};
 const juce::String parameterTag{"PARAM"};
 const juce::Identifier idProperty{"id"};
 const juce::Identifier valueProperty{"value"};

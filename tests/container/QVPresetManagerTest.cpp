@@ -11,15 +11,19 @@ namespace
 {
 const juce::String header{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n"};
 
-// What the manager writes for the test processor's state with every value at its default.
-juce::String expectedPreset(const juce::String& name, const juce::String& version = "1.0.1")
+// What the manager writes for the test processor's state with every value at its default but
+// drive1's.
+juce::String expectedPreset(const juce::String& name, const juce::String& version = "1.0.1",
+                            const juce::String& drive = "0.0")
 {
     return header + "<Parameters presetName=\"" + name +
            "\" companyName=\"Quovane\" pluginName=\"QVVentrexRack\"\r\n            version=\"" + version +
            "\">\r\n"
            "  <PARAM id=\"amp1\" value=\"1.0\"/>\r\n"
            "  <PARAM id=\"bypass\" value=\"0.0\"/>\r\n"
-           "  <PARAM id=\"drive1\" value=\"0.0\"/>\r\n"
+           "  <PARAM id=\"drive1\" value=\"" +
+           drive +
+           "\"/>\r\n"
            "  <PARAM id=\"input\" value=\"1.0\"/>\r\n"
            "</Parameters>\r\n";
 }
@@ -83,10 +87,23 @@ protected:
 
     juce::File writeUserFile(const juce::String& relativePath, const juce::String& text) const
     {
-        auto file = userFolder().getChildFile(relativePath);
+        return writeFile(userFolder().getChildFile(relativePath), text);
+    }
+
+    static juce::File writeFile(const juce::File& file, const juce::String& text)
+    {
         file.getParentDirectory().createDirectory();
         file.replaceWithData(text.toRawUTF8(), text.getNumBytesAsUTF8()); // line ends as given
         return file;
+    }
+
+    // What the host's restore leaves: the stored preset path as it is, the name with the state.
+    void restoreHostState(const juce::File& presetFile, const juce::String& name)
+    {
+        auto state = processor.tree->copyState();
+        state.setProperty("presetName", name, nullptr);
+        presetPath = presetFile.getFullPathName();
+        QVPresetManager::restoreState(*processor.tree, state);
     }
 
     TemporaryDataFolder data;
@@ -562,6 +579,116 @@ TEST_F(PresetManagerTest, SaveWithoutAUserPresetDoesNothingAndAVanishedFileIsRep
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, "Unable to save preset");
     EXPECT_FALSE(file.exists());
+}
+
+// A host state from elsewhere, or one whose files have moved, may name any file of the user's.
+TEST_F(PresetManagerTest, SaveLeavesAFileThatIsNoPresetOfThisPlugInAsItIsAndSaysSo)
+{
+    struct Case
+    {
+        const char* label;
+        const char* fileName;
+        juce::String text;
+        juce::String reason;
+    };
+    const juce::String notOurs{"the file is not a preset of this plug-in."};
+    const std::vector<Case> cases{
+        {"plain text", "notes.txt", "Shopping list\r\nmilk\n", notOurs},
+        {"a preset under another extension", "Clean.xml", expectedPreset("Clean"), notOurs},
+        {"text under the preset extension", "Clean.preset", "Shopping list\n", notOurs},
+        {"XML of another program", "Clean.preset", "<Settings presetName=\"Clean\"/>", notOurs},
+        {"a preset of another plug-in", "Clean.preset",
+         expectedPreset("Clean").replace("QVVentrexRack", "OtherRack"), notOurs},
+        {"too large", "Clean.preset",
+         "<Parameters presetName=\"" +
+             juce::String::repeatedString("x", static_cast<int>(QVTextBounds::maximumDocumentBytes)) + "\"/>",
+         "the file is too large to be a preset."},
+    };
+    const auto manager = makeManager();
+    const auto home = data.get().getChildFile("home");
+    for (const auto& c : cases)
+    {
+        const auto file = writeFile(home.getChildFile(c.fileName), c.text);
+        restoreHostState(file, "Clean");
+        processor.setRaw("drive1", 5.0f);
+        boxes.boxes.clear();
+
+        EXPECT_FALSE(manager->savePreset()) << c.label;
+        EXPECT_EQ(readFile(file), c.text) << c.label;
+        ASSERT_EQ(boxes.boxes.size(), 1u) << c.label;
+        EXPECT_EQ(boxes.boxes[0].title, "Unable to save preset");
+        EXPECT_EQ(boxes.boxes[0].message, "Unable to save the following preset: \"" + file.getFullPathName() +
+                                              "\" - " + c.reason +
+                                              " It was left as it is; please use Save As to save the preset.")
+            << c.label;
+        EXPECT_EQ(presetPath.toString(), file.getFullPathName()) << c.label;
+        EXPECT_EQ(manager->presetName.toString(), "Clean") << c.label;
+        EXPECT_EQ(home.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1) << c.label;
+        file.deleteFile();
+    }
+}
+
+TEST_F(PresetManagerTest, SaveStillWritesOverPresetsOfThisPlugIn)
+{
+    struct Case
+    {
+        const char* label;
+        juce::File file;
+        juce::String text;
+    };
+    const std::vector<Case> cases{
+        {"in the user folder", userFolder().getChildFile("Clean.preset"), expectedPreset("Clean")},
+        {"elsewhere", data.get().getChildFile("home/Shared.preset"), expectedPreset("Shared")},
+        {"naming no plug-in", userFolder().getChildFile("Plain.preset"),
+         "<Parameters presetName=\"Plain\"><PARAM id=\"drive1\" value=\"1\"/></Parameters>"},
+    };
+    const auto manager = makeManager();
+    for (const auto& c : cases)
+    {
+        writeFile(c.file, c.text);
+        const auto name = c.file.getFileNameWithoutExtension();
+        restoreHostState(c.file, name);
+        processor.setRaw("drive1", 6.0f);
+
+        EXPECT_TRUE(manager->savePreset()) << c.label;
+        EXPECT_EQ(readFile(c.file), expectedPreset(name, "1.0.1", "6.0")) << c.label;
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A user preset kept elsewhere (a synced or shared folder) through a link.
+TEST_F(PresetManagerTest, TheNameRepairWritesThroughALinkAndKeepsIt)
+{
+    const auto stored = writeFile(data.get().getChildFile("shared/Stored.preset"), expectedPreset("Stored"));
+    userFolder().createDirectory();
+    const auto link = userFolder().getChildFile("Linked.preset");
+    std::filesystem::create_symlink(stored.getFullPathName().toStdString(),
+                                    link.getFullPathName().toStdString());
+
+    const auto manager = makeManager();
+    EXPECT_TRUE(std::filesystem::is_symlink(link.getFullPathName().toStdString()));
+    EXPECT_EQ(readFile(stored), expectedPreset("Linked"));
+    EXPECT_EQ(manager->userPresetFiles, juce::Array<juce::File>{link});
+    EXPECT_EQ(userFolder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
+    EXPECT_EQ(stored.getParentDirectory().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
+}
+
+TEST_F(PresetManagerTest, SaveWritesThroughALinkAndKeepsIt)
+{
+    const auto stored = writeFile(data.get().getChildFile("shared/Linked.preset"), expectedPreset("Linked"));
+    userFolder().createDirectory();
+    const auto link = userFolder().getChildFile("Linked.preset");
+    std::filesystem::create_symlink("../../shared/Linked.preset", link.getFullPathName().toStdString());
+
+    const auto manager = makeManager();
+    manager->loadPreset(link);
+    processor.setRaw("drive1", 6.0f);
+
+    EXPECT_TRUE(manager->savePreset());
+    EXPECT_TRUE(std::filesystem::is_symlink(link.getFullPathName().toStdString()));
+    EXPECT_EQ(readFile(stored), expectedPreset("Linked", "1.0.1", "6.0"));
+    EXPECT_EQ(stored.getParentDirectory().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(PresetManagerTest, CopySharesPathAndNameWithTheOriginal)
