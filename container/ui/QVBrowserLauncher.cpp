@@ -66,6 +66,38 @@ private:
     int descriptor;
 };
 
+// The descriptors the shell starts with: the standard three and the job's status, none else of
+// the host's. A browser may outlive the host, and would keep what it inherited open after the
+// host has quit: a lock, a listening socket, a device. (Closing the rest takes glibc 2.34 or
+// later, and _GNU_SOURCE, which g++ defines.)
+class ShellDescriptors
+{
+public:
+    explicit ShellDescriptors(int statusWriteEnd)
+        : initialised(posix_spawn_file_actions_init(&actions) == 0),
+          complete(initialised &&
+                   posix_spawn_file_actions_adddup2(&actions, statusWriteEnd, statusDescriptor) == 0 &&
+                   posix_spawn_file_actions_addclosefrom_np(&actions, statusDescriptor + 1) == 0)
+    {
+    }
+    ~ShellDescriptors()
+    {
+        if (initialised)
+            posix_spawn_file_actions_destroy(&actions);
+    }
+    ShellDescriptors(const ShellDescriptors&) = delete;
+    ShellDescriptors& operator=(const ShellDescriptors&) = delete;
+
+    // False when they could not all be given: the shell must then not start.
+    bool isComplete() const { return complete; }
+    const posix_spawn_file_actions_t* get() const { return &actions; }
+
+private:
+    posix_spawn_file_actions_t actions;
+    const bool initialised;
+    const bool complete;
+};
+
 // One page being opened: the shell to reap and the job's word to read.
 class Launch
 {
@@ -87,9 +119,7 @@ public:
             writeEnd = Descriptor(fcntl(statusDescriptor, F_DUPFD_CLOEXEC, statusDescriptor + 1));
         fcntl(status.get(), F_SETFL, O_NONBLOCK);
 
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, writeEnd.get(), statusDescriptor);
+        const ShellDescriptors descriptors(writeEnd.get());
 
         // A session of its own, as JUCE gives its opener, and the signals as a new program
         // expects them whatever the host has blocked or ignored.
@@ -105,14 +135,13 @@ public:
 
         const auto utf8 = address.toStdString();
         const char* const arguments[] = {"sh", "-c", openerScript, "sh", utf8.c_str(), nullptr};
-        if (posix_spawn(&shell, "/bin/sh", &actions, &attributes, const_cast<char* const*>(arguments),
-                        environ) != 0)
+        if (!descriptors.isComplete() || posix_spawn(&shell, "/bin/sh", descriptors.get(), &attributes,
+                                                     const_cast<char* const*>(arguments), environ) != 0)
         {
             shell = -1;
             opened = false;
         }
         posix_spawnattr_destroy(&attributes);
-        posix_spawn_file_actions_destroy(&actions);
     }
 
     ~Launch()

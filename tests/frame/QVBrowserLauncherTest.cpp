@@ -2,7 +2,16 @@
 #include "ChildProcesses.h"
 #include "ContainerTestSupport.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -86,4 +95,106 @@ TEST_F(BrowserLauncherTest, AnOpenerStillAtItIsNoChildOfTheHost)
     ASSERT_TRUE(dispatchMessagesUntil([this] { return outcome.has_value(); }));
     EXPECT_FALSE(*outcome);
     EXPECT_TRUE(childProcessesOfThisProcess().empty());
+}
+
+namespace
+{
+// What a host holds open without close-on-exec: a file (a lock, say) and a pair of sockets.
+class HostDescriptors
+{
+public:
+    explicit HostDescriptors(const juce::File& file)
+        : held{open(file.getFullPathName().toRawUTF8(), O_RDWR | O_CREAT, 0600), -1, -1}
+    {
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, &held[1]), 0);
+    }
+    ~HostDescriptors()
+    {
+        for (const auto descriptor : held)
+            if (descriptor >= 0)
+                close(descriptor);
+    }
+    HostDescriptors(const HostDescriptors&) = delete;
+    HostDescriptors& operator=(const HostDescriptors&) = delete;
+
+    // What each leads to, as /proc shows it: the file's path, "socket:[inode]".
+    std::vector<std::string> targets() const
+    {
+        std::vector<std::string> targets;
+        for (const auto descriptor : held)
+        {
+            std::array<char, 4096> target{};
+            const auto link = "/proc/self/fd/" + std::to_string(descriptor);
+            const auto length = readlink(link.c_str(), target.data(), target.size() - 1);
+            EXPECT_GT(length, 0) << link;
+            targets.emplace_back(target.data());
+        }
+        return targets;
+    }
+
+private:
+    std::array<int, 3> held;
+};
+
+// Descriptor numbers, each with what it leads to.
+using Descriptors = std::map<int, std::string>;
+
+// What a stand-in wrote down of a process's descriptors, a line "number target" each.
+Descriptors descriptorsListedIn(const juce::File& listing)
+{
+    Descriptors descriptors;
+    juce::StringArray lines;
+    lines.addLines(readFile(listing));
+    for (const auto& line : lines)
+        if (line.isNotEmpty())
+            descriptors[line.upToFirstOccurrenceOf(" ", false, false).getIntValue()] =
+                line.fromFirstOccurrenceOf(" ", false, false).toStdString();
+    return descriptors;
+}
+
+// The targets of the descriptors above the standard three, which must all be there.
+std::vector<std::string> beyondTheStandardThree(const Descriptors& descriptors)
+{
+    for (int standard = 0; standard <= 2; ++standard)
+        EXPECT_EQ(descriptors.count(standard), 1u) << "descriptor " << standard;
+    std::vector<std::string> beyond;
+    for (auto it = descriptors.upper_bound(2); it != descriptors.end(); ++it)
+        beyond.push_back(it->second);
+    return beyond;
+}
+} // namespace
+
+// A browser started from the plug-in may outlive the host: what it inherited of the host's
+// descriptors (a lock, a listening socket, a device) would stay open after the host has quit.
+TEST_F(BrowserLauncherTest, TheJobAndItsOpenerHoldNoneOfTheHostsDescriptors)
+{
+    const HostDescriptors host(opener("lock"));
+    // The stand-in lists its own descriptors and its parent's: the job, which runs each opener
+    // in a child and waits for it. A subshell makes each list, so that the process listed opens
+    // nothing meanwhile.
+    addOpener("xdg-open", R"sh(list() {
+  ( cd "/proc/$1/fd" && for fd in *; do printf '%s %s\n' "$fd" "$(/bin/readlink "$fd")"; done ) > "$0.$2"
+}
+list $$ own && list $PPID job)sh");
+
+    QVBrowserLauncher::launch(page, record);
+    ASSERT_TRUE(dispatchMessagesUntil([this] { return outcome.has_value(); }));
+    ASSERT_TRUE(*outcome);
+
+    const auto own = descriptorsListedIn(opener("xdg-open.own"));
+    const auto job = descriptorsListedIn(opener("xdg-open.job"));
+    const auto held = host.targets();
+    for (const auto* const listing : {&own, &job})
+        for (const auto& [descriptor, target] : *listing)
+            EXPECT_EQ(std::count(held.begin(), held.end(), target), 0)
+                << "descriptor " << descriptor << " is the host's " << target;
+
+    // Beyond the standard three, the opener holds only the script its shell reads.
+    EXPECT_EQ(beyondTheStandardThree(own),
+              std::vector<std::string>{opener("xdg-open").getFullPathName().toStdString()});
+    // The job reads no script (sh -c) and holds its status pipe: on descriptor 3, or, while it
+    // runs the opener with 3 closed, wherever the shell has set it aside to put back afterwards.
+    const auto jobBeyond = beyondTheStandardThree(job);
+    ASSERT_EQ(jobBeyond.size(), 1u) << testing::PrintToString(jobBeyond);
+    EXPECT_EQ(jobBeyond.front().rfind("pipe:[", 0), 0u) << jobBeyond.front();
 }
