@@ -67,9 +67,9 @@ Family familyOf(xcb_connection_t* connection, xcb_window_t window)
 }
 
 // An atom the display knows, or None: a property or protocol it names cannot be set otherwise.
-xcb_atom_t knownAtom(::Display* connection, const char* name)
+xcb_atom_t knownAtom(::Display* display, const char* name)
 {
-    return static_cast<xcb_atom_t>(juce::XWindowSystemUtilities::Atoms::getIfExists(connection, name));
+    return static_cast<xcb_atom_t>(juce::XWindowSystemUtilities::Atoms::getIfExists(display, name));
 }
 
 Owned<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
