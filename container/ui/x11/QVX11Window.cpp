@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -26,6 +27,28 @@ juce::X11Symbols& x11()
     return *juce::X11Symbols::getInstance();
 }
 
+// JUCE's display connection under its lock, as Xlib has it (atoms, the window's own hints) and
+// as XCB has it (everything asked of or done to a window). Empty without a display.
+class LockedConnection
+{
+public:
+    LockedConnection() : xlib(display())
+    {
+        if (xlib == nullptr)
+            return;
+        lock.emplace();
+        xcb = XGetXCBConnection(xlib);
+    }
+
+    explicit operator bool() const { return xlib != nullptr; }
+
+    ::Display* const xlib;
+    xcb_connection_t* xcb = nullptr;
+
+private:
+    std::optional<juce::XWindowSystemUtilities::ScopedXLock> lock;
+};
+
 // The windows of the host may go at any moment (hidden, closed) and JUCE leaves X errors to the
 // host's handler, which may end the program on one. So everything asked about or done to a window
 // goes through XCB on JUCE's own connection, with replies and checked requests: their errors come
@@ -37,19 +60,19 @@ struct FreeWithStdFree
 template <typename Reply> using Owned = std::unique_ptr<Reply, FreeWithStdFree>;
 
 template <typename Reply, typename Cookie>
-Owned<Reply> reply(xcb_connection_t* connection, Cookie cookie,
+Owned<Reply> reply(const LockedConnection& connection, Cookie cookie,
                    Reply* (*receive)(xcb_connection_t*, Cookie, xcb_generic_error_t**))
 {
     xcb_generic_error_t* error = nullptr;
-    Owned<Reply> answer(receive(connection, cookie, &error));
+    Owned<Reply> answer(receive(connection.xcb, cookie, &error));
     const Owned<xcb_generic_error_t> dropped(error);
     return answer;
 }
 
 // Sends a request and waits for it to be done, dropping its error if any.
-void request(xcb_connection_t* connection, xcb_void_cookie_t cookie)
+void request(const LockedConnection& connection, xcb_void_cookie_t cookie)
 {
-    const Owned<xcb_generic_error_t> dropped(xcb_request_check(connection, cookie));
+    const Owned<xcb_generic_error_t> dropped(xcb_request_check(connection.xcb, cookie));
 }
 
 struct Family
@@ -58,51 +81,51 @@ struct Family
     xcb_window_t parent = XCB_NONE;
 };
 
-Family familyOf(xcb_connection_t* connection, xcb_window_t window)
+Family familyOf(const LockedConnection& connection, xcb_window_t window)
 {
-    const auto tree = reply(connection, xcb_query_tree(connection, window), xcb_query_tree_reply);
+    const auto tree = reply(connection, xcb_query_tree(connection.xcb, window), xcb_query_tree_reply);
     if (tree == nullptr)
         return {};
     return {tree->root, tree->parent};
 }
 
 // An atom the display knows, or None: a property or protocol it names cannot be set otherwise.
-xcb_atom_t knownAtom(::Display* display, const char* name)
+xcb_atom_t knownAtom(const LockedConnection& connection, const char* name)
 {
-    return static_cast<xcb_atom_t>(juce::XWindowSystemUtilities::Atoms::getIfExists(display, name));
+    return static_cast<xcb_atom_t>(juce::XWindowSystemUtilities::Atoms::getIfExists(connection.xlib, name));
 }
 
-Owned<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
-                                         xcb_atom_t type, uint32_t length)
+Owned<xcb_get_property_reply_t> property(const LockedConnection& connection, xcb_window_t window,
+                                         xcb_atom_t name, xcb_atom_t type, uint32_t length)
 {
-    return reply(connection, xcb_get_property(connection, 0, window, name, type, 0, length),
+    return reply(connection, xcb_get_property(connection.xcb, 0, window, name, type, 0, length),
                  xcb_get_property_reply);
 }
 
-bool hasProperty(::Display* display, xcb_connection_t* connection, xcb_window_t window, const char* atomName)
+bool hasProperty(const LockedConnection& connection, xcb_window_t window, const char* atomName)
 {
-    const auto name = knownAtom(display, atomName);
+    const auto name = knownAtom(connection, atomName);
     if (name == XCB_NONE)
         return false;
     const auto value = property(connection, window, name, XCB_GET_PROPERTY_TYPE_ANY, 1);
     return value != nullptr && value->type != XCB_NONE;
 }
 
-bool isViewable(xcb_connection_t* connection, xcb_window_t window)
+bool isViewable(const LockedConnection& connection, xcb_window_t window)
 {
     const auto attributes =
-        reply(connection, xcb_get_window_attributes(connection, window), xcb_get_window_attributes_reply);
+        reply(connection, xcb_get_window_attributes(connection.xcb, window), xcb_get_window_attributes_reply);
     return attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 // A top-level window as a window manager has it: with one running, the client window it
 // manages (WM_STATE), under its frame; without one, the window just below the root.
-xcb_window_t topLevelOf(::Display* display, xcb_connection_t* connection, xcb_window_t window)
+xcb_window_t topLevelOf(const LockedConnection& connection, xcb_window_t window)
 {
     auto topLevel = window;
     for (auto current = window; current != XCB_NONE;)
     {
-        if (hasProperty(display, connection, current, "WM_STATE"))
+        if (hasProperty(connection, current, "WM_STATE"))
             return current;
         const auto family = familyOf(connection, current);
         if (family.parent == XCB_NONE || family.parent == family.root)
@@ -112,10 +135,10 @@ xcb_window_t topLevelOf(::Display* display, xcb_connection_t* connection, xcb_wi
     return topLevel;
 }
 
-bool takesPartInFocusHandOver(::Display* display, xcb_connection_t* connection, xcb_window_t window)
+bool takesPartInFocusHandOver(const LockedConnection& connection, xcb_window_t window)
 {
-    const auto protocolsAtom = knownAtom(display, "WM_PROTOCOLS");
-    const auto takeFocus = knownAtom(display, "WM_TAKE_FOCUS");
+    const auto protocolsAtom = knownAtom(connection, "WM_PROTOCOLS");
+    const auto takeFocus = knownAtom(connection, "WM_TAKE_FOCUS");
     if (protocolsAtom == XCB_NONE || takeFocus == XCB_NONE)
         return false;
     const auto protocols = property(connection, window, protocolsAtom, XCB_ATOM_ATOM, 16);
@@ -127,7 +150,7 @@ bool takesPartInFocusHandOver(::Display* display, xcb_connection_t* connection, 
 }
 
 // Whether a window is the given one or lies inside it.
-bool isWithin(xcb_connection_t* connection, xcb_window_t window, xcb_window_t ancestor)
+bool isWithin(const LockedConnection& connection, xcb_window_t window, xcb_window_t ancestor)
 {
     for (auto current = window; current != XCB_NONE;)
     {
@@ -152,50 +175,44 @@ QVX11Window::QVX11Window(const juce::Component& component)
 
 bool QVX11Window::isEmbedded() const
 {
-    auto* connection = display();
-    if (!exists() || connection == nullptr)
+    const LockedConnection connection;
+    if (!exists() || !connection)
         return false;
-    const juce::XWindowSystemUtilities::ScopedXLock lock;
-    auto* xcb = XGetXCBConnection(connection);
     const auto own = static_cast<xcb_window_t>(window);
-    const auto family = familyOf(xcb, own);
+    const auto family = familyOf(connection, own);
     return family.parent != XCB_NONE && family.parent != family.root &&
-           !hasProperty(connection, xcb, own, "WM_STATE");
+           !hasProperty(connection, own, "WM_STATE");
 }
 
 bool QVX11Window::holdsKeyboardFocus() const
 {
-    auto* connection = display();
-    if (!exists() || connection == nullptr)
+    const LockedConnection connection;
+    if (!exists() || !connection)
         return false;
-    const juce::XWindowSystemUtilities::ScopedXLock lock;
-    auto* xcb = XGetXCBConnection(connection);
-    const auto focus = reply(xcb, xcb_get_input_focus(xcb), xcb_get_input_focus_reply);
+    const auto focus = reply(connection, xcb_get_input_focus(connection.xcb), xcb_get_input_focus_reply);
     if (focus == nullptr)
         return false;
     const auto own = static_cast<xcb_window_t>(window);
     if (focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
-        focus->focus == familyOf(xcb, own).root)
+        focus->focus == familyOf(connection, own).root)
         return true;
-    return isWithin(xcb, focus->focus, own);
+    return isWithin(connection, focus->focus, own);
 }
 
 void QVX11Window::giveKeyboardFocusToHost() const
 {
-    auto* connection = display();
-    if (!exists() || connection == nullptr)
+    const LockedConnection connection;
+    if (!exists() || !connection)
         return;
-    const juce::XWindowSystemUtilities::ScopedXLock lock;
-    auto* xcb = XGetXCBConnection(connection);
-    const auto family = familyOf(xcb, static_cast<xcb_window_t>(window));
+    const auto family = familyOf(connection, static_cast<xcb_window_t>(window));
     if (family.parent == XCB_NONE)
         return;
-    const auto host = topLevelOf(connection, xcb, family.parent);
+    const auto host = topLevelOf(connection, family.parent);
     // A hidden window cannot have the focus, nor take it when asked.
-    if (!isViewable(xcb, host))
+    if (!isViewable(connection, host))
         return;
 
-    if (takesPartInFocusHandOver(connection, xcb, host))
+    if (takesPartInFocusHandOver(connection, host))
     {
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
@@ -204,28 +221,28 @@ void QVX11Window::giveKeyboardFocusToHost() const
         message.format = 32;
         message.data.data32[0] = knownAtom(connection, "WM_TAKE_FOCUS");
         message.data.data32[1] = XCB_CURRENT_TIME;
-        request(xcb, xcb_send_event_checked(xcb, 0, host, XCB_EVENT_MASK_NO_EVENT,
-                                            reinterpret_cast<const char*>(&message)));
+        request(connection, xcb_send_event_checked(connection.xcb, 0, host, XCB_EVENT_MASK_NO_EVENT,
+                                                   reinterpret_cast<const char*>(&message)));
     }
     else
     {
-        request(xcb, xcb_set_input_focus_checked(xcb, XCB_INPUT_FOCUS_PARENT, host, XCB_CURRENT_TIME));
+        request(connection,
+                xcb_set_input_focus_checked(connection.xcb, XCB_INPUT_FOCUS_PARENT, host, XCB_CURRENT_TIME));
     }
 }
 
 void QVX11Window::tellHostTheSize(int width, int height) const
 {
-    auto* connection = display();
-    if (!exists() || connection == nullptr || width <= 0 || height <= 0)
+    const LockedConnection connection;
+    if (!exists() || !connection || width <= 0 || height <= 0)
         return;
-    const juce::XWindowSystemUtilities::ScopedXLock lock;
     XSizeHints hints{};
     // No smallest size: suil's GTK 2 wrapper (Ardour) would fix its request at it for good, and
     // its GTK 3 wrapper (jalv) takes the size the window last asked for when none is given.
     hints.flags = PMaxSize | PBaseSize;
     hints.max_width = hints.base_width = width;
     hints.max_height = hints.base_height = height;
-    x11().xSetWMNormalHints(connection, window, &hints);
+    x11().xSetWMNormalHints(connection.xlib, window, &hints);
 }
 
 #else
