@@ -78,15 +78,9 @@ QVPresetFile::Refusal QVPresetFile::refusalToReplace(const juce::File& file,
     if (file.getFileExtension() != QVPresetManager::extension)
         return Refusal::notAPreset;
 
-    const auto reading = readState(file, parameterTree);
-    if (reading.refusal != Refusal::none)
-        return reading.refusal;
-
-    // A preset that names no plug-in loads as this one's, and is saved over as one too.
-    const juce::Identifier pluginName{pluginNameProperty};
-    return !reading.state.hasProperty(pluginName) || reading.state[pluginName].toString() == ownPluginName
-               ? Refusal::none
-               : Refusal::notAPreset;
+    // Whatever identity a preset carries, it loads, and its identity is written into every
+    // preset saved after it: Save takes what Load takes, or it would refuse its own files.
+    return readState(file, parameterTree).refusal;
 }
 
 std::unique_ptr<juce::XmlElement> QVPresetFile::read(const juce::File& file)

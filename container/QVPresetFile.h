@@ -41,8 +41,8 @@ public:
     static std::unique_ptr<juce::XmlElement> read(const juce::File& file);
 
     // Why Save may not write over the file in place, Refusal::none when it may: the file is a
-    // ".preset" that reads as a preset and names no other plug-in as its own. The preset path
-    // a host state brings may name any file of the user's, which must never be overwritten.
+    // ".preset" that loads as a preset. The preset path a host state brings may name any file
+    // of the user's, which must never be overwritten.
     static Refusal refusalToReplace(const juce::File& file,
                                     const juce::AudioProcessorValueTreeState& parameterTree);
 

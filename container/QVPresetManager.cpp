@@ -182,11 +182,11 @@ int QVPresetManager::refreshPresets(const juce::File& folder, juce::PopupMenu& m
     }
 
     std::vector<juce::String> visitedFolders{canonicalFolder(folder)};
-    return scanFolder(folder, menu, startId == 0 ? 1 : startId, visitedFolders);
+    return scanFolder(folder, menu, startId == 0 ? 1 : startId, visitedFolders, false);
 }
 
 int QVPresetManager::scanFolder(const juce::File& folder, juce::PopupMenu& menu, int runningId,
-                                std::vector<juce::String>& visitedFolders)
+                                std::vector<juce::String>& visitedFolders, bool reachedThroughALink)
 {
     auto entries = folder.findChildFiles(juce::File::findFilesAndDirectories, false, "*");
     std::sort(entries.begin(), entries.end(),
@@ -210,7 +210,8 @@ int QVPresetManager::scanFolder(const juce::File& folder, juce::PopupMenu& menu,
             visitedFolders.push_back(canonical);
 
             juce::PopupMenu subMenu;
-            runningId = scanFolder(entry, subMenu, runningId, visitedFolders);
+            runningId = scanFolder(entry, subMenu, runningId, visitedFolders,
+                                   reachedThroughALink || entry.isSymbolicLink());
             menu.addSubMenu(entry.getFileName(), subMenu, true);
         }
         // Only regular files: opening a FIFO would wait for a writer, and a link to a device
@@ -218,13 +219,10 @@ int QVPresetManager::scanFolder(const juce::File& folder, juce::PopupMenu& menu,
         else if (entry.getFileExtension() == extension && QVRegularFileReader::isRegularFile(entry))
         {
             const auto name = entry.getFileNameWithoutExtension();
-            if (auto xml = QVPresetFile::read(entry);
-                xml != nullptr && (!xml->hasAttribute(presetNameProperty) ||
-                                   xml->getStringAttribute(presetNameProperty) != name))
-            {
-                xml->setAttribute(presetNameProperty, name);
-                QVPresetFile::rewrite(*xml, entry); // a file that cannot be repaired still loads
-            }
+            // The repair is not the user's act: a file behind a link may be another program's,
+            // or reached under a second name that would be written into it at every scan.
+            if (!reachedThroughALink && !entry.isSymbolicLink())
+                repairPresetName(entry, name);
 
             userPresetFiles.add(entry);
             menu.addItem(factoryPresets.size() + runningId, name, true, false);
@@ -232,6 +230,17 @@ int QVPresetManager::scanFolder(const juce::File& folder, juce::PopupMenu& menu,
         }
     }
     return runningId;
+}
+
+void QVPresetManager::repairPresetName(const juce::File& file, const juce::String& name)
+{
+    if (auto xml = QVPresetFile::read(file);
+        xml != nullptr &&
+        (!xml->hasAttribute(presetNameProperty) || xml->getStringAttribute(presetNameProperty) != name))
+    {
+        xml->setAttribute(presetNameProperty, name);
+        QVPresetFile::rewrite(*xml, file); // a file that cannot be repaired still loads
+    }
 }
 
 int QVPresetManager::getBypassParam() const
@@ -361,7 +370,7 @@ bool QVPresetManager::writeOverPresetFile(const juce::File& file) const
     }
 
     // The path may come from a host state made elsewhere, or one whose files have moved, and
-    // name any file of the user's: only a preset of this plug-in is replaced in place.
+    // name any file of the user's: only a file that loads as a preset is replaced in place.
     if (const auto refusal = QVPresetFile::refusalToReplace(file, valueTreeState);
         refusal != QVPresetFile::Refusal::none)
     {

@@ -35,8 +35,8 @@ public:
 
     void loadPreset(const juce::File& file);
     void loadFactoryPreset(int index);
-    // Writes the live state over the current user preset file. Only a preset of this plug-in
-    // is replaced (QVPresetFile::refusalToReplace); any other file is left as it is and the
+    // Writes the live state over the current user preset file. Only a file that loads as a
+    // preset is replaced (QVPresetFile::refusalToReplace); any other is left as it is and the
     // user told to use Save As. True when the file now holds the preset.
     bool savePreset();
     // Writes the preset under a new name and makes it the current one. An existing file is
@@ -104,7 +104,9 @@ public:
 
 private:
     int scanFolder(const juce::File& folder, juce::PopupMenu& menu, int runningId,
-                   std::vector<juce::String>& visitedFolders);
+                   std::vector<juce::String>& visitedFolders, bool reachedThroughALink);
+    // Gives a preset the name of its file, where it has another.
+    static void repairPresetName(const juce::File& file, const juce::String& name);
     void keepCurrentBypass(juce::ValueTree& preset) const;
     bool replaceStateWith(juce::ValueTree preset, const juce::String& name);
     // What Save does with the current user file; every failure is reported.

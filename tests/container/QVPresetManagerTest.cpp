@@ -6,6 +6,8 @@
 #include "QVTextBounds.h"
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 namespace
 {
@@ -582,7 +584,7 @@ TEST_F(PresetManagerTest, SaveWithoutAUserPresetDoesNothingAndAVanishedFileIsRep
 }
 
 // A host state from elsewhere, or one whose files have moved, may name any file of the user's.
-TEST_F(PresetManagerTest, SaveLeavesAFileThatIsNoPresetOfThisPlugInAsItIsAndSaysSo)
+TEST_F(PresetManagerTest, SaveLeavesAFileThatIsNoPresetAsItIsAndSaysSo)
 {
     struct Case
     {
@@ -597,8 +599,6 @@ TEST_F(PresetManagerTest, SaveLeavesAFileThatIsNoPresetOfThisPlugInAsItIsAndSays
         {"a preset under another extension", "Clean.xml", expectedPreset("Clean"), notOurs},
         {"text under the preset extension", "Clean.preset", "Shopping list\n", notOurs},
         {"XML of another program", "Clean.preset", "<Settings presetName=\"Clean\"/>", notOurs},
-        {"a preset of another plug-in", "Clean.preset",
-         expectedPreset("Clean").replace("QVVentrexRack", "OtherRack"), notOurs},
         {"too large", "Clean.preset",
          "<Parameters presetName=\"" +
              juce::String::repeatedString("x", static_cast<int>(QVTextBounds::maximumDocumentBytes)) + "\"/>",
@@ -628,7 +628,7 @@ TEST_F(PresetManagerTest, SaveLeavesAFileThatIsNoPresetOfThisPlugInAsItIsAndSays
     }
 }
 
-TEST_F(PresetManagerTest, SaveStillWritesOverPresetsOfThisPlugIn)
+TEST_F(PresetManagerTest, SaveWritesOverEveryFileThatLoadsAsAPreset)
 {
     struct Case
     {
@@ -641,6 +641,8 @@ TEST_F(PresetManagerTest, SaveStillWritesOverPresetsOfThisPlugIn)
         {"elsewhere", data.get().getChildFile("home/Shared.preset"), expectedPreset("Shared")},
         {"naming no plug-in", userFolder().getChildFile("Plain.preset"),
          "<Parameters presetName=\"Plain\"><PARAM id=\"drive1\" value=\"1\"/></Parameters>"},
+        {"naming another plug-in", userFolder().getChildFile("Other.preset"),
+         expectedPreset("Other").replace("QVVentrexRack", "OtherRack")},
     };
     const auto manager = makeManager();
     for (const auto& c : cases)
@@ -656,21 +658,110 @@ TEST_F(PresetManagerTest, SaveStillWritesOverPresetsOfThisPlugIn)
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
-// A user preset kept elsewhere (a synced or shared folder) through a link.
-TEST_F(PresetManagerTest, TheNameRepairWritesThroughALinkAndKeepsIt)
+// A loaded preset's identity becomes the live one and goes into every preset saved after it:
+// Save must take the files Save As writes then.
+TEST_F(PresetManagerTest, SaveWritesOverAPresetSavedAfterOneOfAnotherIdentity)
 {
-    const auto stored = writeFile(data.get().getChildFile("shared/Stored.preset"), expectedPreset("Stored"));
-    userFolder().createDirectory();
-    const auto link = userFolder().getChildFile("Linked.preset");
-    std::filesystem::create_symlink(stored.getFullPathName().toStdString(),
-                                    link.getFullPathName().toStdString());
-
     const auto manager = makeManager();
-    EXPECT_TRUE(std::filesystem::is_symlink(link.getFullPathName().toStdString()));
-    EXPECT_EQ(readFile(stored), expectedPreset("Linked"));
-    EXPECT_EQ(manager->userPresetFiles, juce::Array<juce::File>{link});
-    EXPECT_EQ(userFolder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
-    EXPECT_EQ(stored.getParentDirectory().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
+    for (const juce::String identity : {"OtherRack", "qvventrexrack"})
+    {
+        const auto loaded =
+            writeUserFile("Loaded.preset", expectedPreset("Loaded").replace("QVVentrexRack", identity));
+        manager->loadPreset(loaded);
+        const auto saved = userFolder().getChildFile("Saved.preset");
+        manager->savePresetAs(saved);
+        processor.setRaw("drive1", 6.0f);
+
+        EXPECT_TRUE(manager->savePreset()) << identity;
+        EXPECT_EQ(readFile(saved), expectedPreset("Saved", "1.0.1", "6.0").replace("QVVentrexRack", identity))
+            << identity;
+        EXPECT_TRUE(boxes.boxes.empty()) << identity;
+        processor.setRaw("drive1", 0.0f);
+    }
+}
+
+// Every file below a folder that is no link, with what identifies it on its file system (a
+// replaced file is a new one) and its text.
+std::map<juce::String, std::pair<juce::uint64, juce::String>> filesBelow(const juce::File& folder)
+{
+    std::map<juce::String, std::pair<juce::uint64, juce::String>> files;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(folder.getFullPathName().toStdString()))
+        if (entry.is_regular_file() && !entry.is_symlink())
+        {
+            const juce::File file(juce::String(entry.path().string()));
+            files[file.getFullPathName()] = {file.getFileIdentifier(), readFile(file)};
+        }
+    return files;
+}
+
+// The scan runs at start-up, at every opening of the preset menu and after every Save. Files behind
+// links (a synced or shared folder, another plug-in's presets) are listed but never written, so a file
+// reached under two names is not renamed back and forth at every scan.
+TEST_F(PresetManagerTest, ScansWriteNothingThroughALinkAndReplaceNoFileOfAnUnchangedFolder)
+{
+    const auto elsewhere = data.get().getChildFile("shared");
+    const auto link = [this](const juce::File& target, const juce::String& name)
+    {
+        userFolder().createDirectory();
+        std::filesystem::create_symlink(target.getFullPathName().toStdString(),
+                                        userFolder().getChildFile(name).getFullPathName().toStdString());
+    };
+    struct Case
+    {
+        const char* label;
+        std::function<void()> makeFolder;
+        int listed;
+    };
+    const std::vector<Case> cases{
+        {"a link to a preset elsewhere",
+         [&] {
+             link(writeFile(elsewhere.getChildFile("Stored.preset"), expectedPreset("Stored")),
+                  "Linked.preset");
+         },
+         1},
+        {"two links to one preset elsewhere",
+         [&]
+         {
+             const auto stored = writeFile(elsewhere.getChildFile("Stored.preset"), expectedPreset("Stored"));
+             link(stored, "First.preset");
+             link(stored, "Second.preset");
+         },
+         2},
+        {"a preset and a link to it beside it",
+         [&] { link(writeUserFile("Plain.preset", expectedPreset("Old")), "Alias.preset"); }, 2},
+        {"a linked folder of another plug-in's presets",
+         [&]
+         {
+             writeFile(elsewhere.getChildFile("Other.preset"),
+                       expectedPreset("Theirs").replace("QVVentrexRack", "OtherRack"));
+             link(elsewhere, "Shared");
+         },
+         1},
+    };
+    for (const auto& c : cases)
+    {
+        userFolder().deleteRecursively();
+        elsewhere.deleteRecursively();
+        elsewhere.createDirectory();
+        c.makeFolder();
+        const auto behindLinks = filesBelow(elsewhere);
+
+        const auto manager = makeManager();
+        EXPECT_EQ(filesBelow(elsewhere), behindLinks) << c.label;
+        EXPECT_EQ(manager->userPresetFiles.size(), c.listed) << c.label;
+        for (int scan = 1; scan <= 3; ++scan)
+        {
+            const auto before = filesBelow(data.get());
+            manager->refreshPresets(manager->userPresetFolder, manager->userPresetMenu, 0);
+            EXPECT_EQ(filesBelow(data.get()), before) << c.label << ", scan " << scan;
+        }
+        for (const auto& file : manager->userPresetFiles)
+            EXPECT_TRUE(file.isSymbolicLink() || file.getParentDirectory().isSymbolicLink() ||
+                        readFile(file).contains("presetName=\"" + file.getFileNameWithoutExtension() + "\""))
+                << c.label << ": " << file.getFullPathName();
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(PresetManagerTest, SaveWritesThroughALinkAndKeepsIt)
