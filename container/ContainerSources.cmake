@@ -9,6 +9,7 @@ set(VENTREX_CONTAINER_SOURCES
     ${VENTREX_CONTAINER_DIR}/QVFavouritesFile.cpp
     ${VENTREX_CONTAINER_DIR}/QVFileReplacer.cpp
     ${VENTREX_CONTAINER_DIR}/QVFolderPresence.cpp
+    ${VENTREX_CONTAINER_DIR}/QVKeptFileMode.cpp
     ${VENTREX_CONTAINER_DIR}/QVLinkTarget.cpp
     ${VENTREX_CONTAINER_DIR}/QVMessageBox.cpp
     ${VENTREX_CONTAINER_DIR}/QVMessageThreadLock.cpp

@@ -1,5 +1,6 @@
 #include "QVFileReplacer.h"
 
+#include "QVKeptFileMode.h"
 #include "QVLinkTarget.h"
 
 namespace
@@ -46,6 +47,10 @@ bool QVFileReplacer::replaceWithText(const juce::File& target, const juce::Strin
         return false;
 
     const juce::TemporaryFile temp(*destination, temporaryFileFor(*destination, tempName));
+    const QVKeptFileMode keptMode(*destination, temp.getFile());
+    if (!keptMode.ready())
+        return false;
+
     const auto bytes = text.getNumBytesAsUTF8();
     {
         juce::FileOutputStream out(temp.getFile());
@@ -58,7 +63,7 @@ bool QVFileReplacer::replaceWithText(const juce::File& target, const juce::Strin
     }
 
     // A full disk can let the stream report success while the file came out short.
-    if (temp.getFile().getSize() != static_cast<juce::int64>(bytes))
+    if (temp.getFile().getSize() != static_cast<juce::int64>(bytes) || !keptMode.apply())
         return false;
 
     return temp.overwriteTargetFileWithTemporary();

@@ -5,9 +5,10 @@
 // Writes a whole text to a file through a temporary file beside it, so that the target
 // is either replaced by the complete text or left as it was. A target that is a symbolic link
 // stays one: the file it finally leads to (QVLinkTarget) is replaced, and a link that dangles
-// has the file it names made, when that file's folder is there. The temporary file ends in
-// ".tmp", not in the target's extension: another instance listing the folder meanwhile (the
-// preset menu takes every ".preset") must never read, repair or list a half-written file.
+// has the file it names made, when that file's folder is there. A replaced file keeps its mode
+// and group (QVKeptFileMode). The temporary file ends in ".tmp", not in the target's
+// extension: another instance listing the folder meanwhile (the preset menu takes every
+// ".preset") must never read, repair or list a half-written file.
 class QVFileReplacer
 {
 public:

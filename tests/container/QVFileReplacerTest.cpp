@@ -3,7 +3,12 @@
 
 #include "QVLinkTarget.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -247,4 +252,80 @@ TEST(QVFileReplacer, ALinkThatDanglesHasItsFileMadeWhereItsFolderIs)
     EXPECT_FALSE(QVFileReplacer::replaceWithText(folders.at("home/lost.txt"), "new"));
     EXPECT_FALSE(folders.at("shared/missing").exists());
     folders.expectKept(links, "dangling");
+}
+
+namespace
+{
+struct Owner
+{
+    unsigned mode;
+    gid_t group;
+};
+
+Owner ownerOf(const juce::File& file)
+{
+    struct stat status = {};
+    EXPECT_EQ(::stat(file.getFullPathName().toRawUTF8(), &status), 0) << file.getFullPathName();
+    return {static_cast<unsigned>(status.st_mode & 07777u), status.st_gid};
+}
+
+// A group the process may give a file other than its own: any, for the superuser, else one it is
+// a member of besides its own. None when it belongs to no other.
+std::optional<gid_t> anotherGroup()
+{
+    if (::geteuid() == 0)
+        return ::getegid() + 1;
+    std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(
+        static_cast<size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    for (const auto group : groups)
+        if (group != ::getegid())
+            return group;
+    return std::nullopt;
+}
+} // namespace
+
+// A private file stays private, one in a shared folder writable by its group, through a link too.
+TEST(QVFileReplacer, AReplacedFileKeepsItsModeAndGroup)
+{
+    struct Case
+    {
+        const char* label;
+        unsigned mode;
+        std::vector<Link> links;
+    };
+    const std::vector<Case> cases{
+        {"private", 0600, {}},
+        {"read-only", 0444, {}},
+        {"group-writable, through a link", 0664, {{"home/target.txt", "../shared/real.txt"}}},
+    };
+    const auto group = anotherGroup();
+    for (const auto& c : cases)
+    {
+        const LinkedFolders folders;
+        folders.make(c.links);
+        ASSERT_EQ(::chmod(folders.real.getFullPathName().toRawUTF8(), c.mode), 0);
+        if (group.has_value())
+            ASSERT_EQ(::chown(folders.real.getFullPathName().toRawUTF8(), static_cast<uid_t>(-1), *group), 0);
+        const auto before = ownerOf(folders.real);
+
+        const auto target = c.links.empty() ? folders.real : folders.at(c.links.front().at);
+        EXPECT_TRUE(QVFileReplacer::replaceWithText(target, "new")) << c.label;
+        EXPECT_EQ(readFile(folders.real), "new") << c.label;
+        const auto after = ownerOf(folders.real);
+        EXPECT_EQ(after.mode, c.mode) << c.label;
+        EXPECT_EQ(after.group, before.group) << c.label;
+        folders.expectKept(c.links, c.label);
+    }
+}
+
+TEST(QVFileReplacer, ANewFileTakesTheModeOfAnyNewFile)
+{
+    TemporaryDataFolder data;
+    const auto made = data.get().getChildFile("made.txt");
+    ASSERT_TRUE(made.create());
+    const auto written = data.get().getChildFile("written.txt");
+
+    EXPECT_TRUE(QVFileReplacer::replaceWithText(written, "new"));
+    EXPECT_EQ(ownerOf(written).mode, ownerOf(made).mode);
 }
