@@ -8,7 +8,8 @@ packages=(
   cmake g++ make pkg-config ccache juce-modules-source juce-tools python3
   libcurl4-gnutls-dev libcurl3-gnutls ca-certificates
   libflac-dev libvorbis-dev libogg-dev zlib1g-dev libpng-dev libjpeg-dev
-  # the editor's requests on a host's windows: XCB on JUCE's Xlib connection
+  # headers of the XCB the editor's requests on a host's windows use on JUCE's Xlib connection
+  # (the plug-in loads the libraries at run time, once a window opens)
   libxcb1-dev libx11-xcb-dev
   # two channels side by side in the amp units
   libxsimd-dev

@@ -3,7 +3,10 @@
 #include "Lv2ClientUi.h"
 #include "QVAudioProcessorEditor.h"
 #include "QVSettings.h"
+#include "QVX11Window.h"
 #include "VirtualDisplay.h"
+
+#include <X11/Xutil.h>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +128,28 @@ protected:
 
     bool aMenuIsOpen() const { return virtualDisplay::otherWindow(&ui->content()) != nullptr; }
 
+    // Puts the keyboard focus on the plug-in's window, as the window manager does on a click.
+    void focusOnThePlugInsWindow()
+    {
+        const auto display = virtualDisplay::connectToDisplay();
+        XSetInputFocus(display.get(), ui->window(), RevertToParent, CurrentTime);
+        XSync(display.get(), False);
+    }
+
+    // The largest size the plug-in's window gives the host in its size hints, once the requests
+    // on JUCE's connection are done.
+    juce::Rectangle<int> largestSizeInHints()
+    {
+        Lv2ClientJuceDisplay::roundTrip();
+        const auto display = virtualDisplay::connectToDisplay();
+        XSizeHints hints{};
+        long supplied = 0;
+        if (XGetWMNormalHints(display.get(), ui->window(), &hints, &supplied) == 0 ||
+            (hints.flags & PMaxSize) == 0)
+            return {};
+        return {hints.max_width, hints.max_height};
+    }
+
     void openPresetMenu()
     {
         click(window().getFrame().header.presetPanel->presetLabel);
@@ -235,6 +260,41 @@ TEST_F(Lv2ClientWindow, TheCornerResizesTheWindowBothWaysInAHostThatNeverShrinks
     };
     EXPECT_TRUE(runUntil([&] { return std::abs(stored() * 2100.0 - shrunk) < 0.5; }, fewSeconds))
         << "stored for " << stored() * 2100.0 << " wide";
+}
+
+// Where libX11-xcb or libxcb is missing, or lacks a function, the plug-in's window leaves the
+// host's windows alone, as without a display: it knows of no host, and neither hands the keyboard
+// back nor tells the host its size. With both, the same calls do.
+TEST_F(Lv2ClientWindow, WithoutXcbTheWindowLeavesTheHostAlone)
+{
+    struct Case
+    {
+        const char* what;
+        const char* x11Xcb;
+        const char* xcb;
+        bool acts;
+    };
+    // The libraries last: what they do stays.
+    for (const auto& c : {Case{"no libxcb", "libX11-xcb.so.1", "libQVNoSuchLibrary.so", false},
+                          Case{"no XGetXCBConnection", "libxcb.so.1", "libxcb.so.1", false},
+                          Case{"both libraries", "libX11-xcb.so.1", "libxcb.so.1", true}})
+    {
+        SCOPED_TRACE(c.what);
+        const QVXcbLibrary library(c.x11Xcb, c.xcb);
+        const QVX11Window window(ui->content(), library);
+        focusOnThePlugInsWindow();
+        ASSERT_FALSE(host->hasKeyboardFocus());
+
+        EXPECT_EQ(window.exists(), c.acts);
+        EXPECT_EQ(window.isEmbedded(), c.acts);
+        EXPECT_EQ(window.holdsKeyboardFocus(), c.acts);
+
+        window.tellHostTheSize(321, 123);
+        EXPECT_EQ(largestSizeInHints() == juce::Rectangle<int>(321, 123), c.acts);
+
+        window.giveKeyboardFocusToHost();
+        EXPECT_EQ(runUntil([this] { return host->hasKeyboardFocus(); }, c.acts ? fewSeconds : 500), c.acts);
+    }
 }
 
 // A Return pressed in the open preset menu with the mouse held still, read into Xlib's queue

@@ -5,7 +5,6 @@
 #include "QVX11Window.h"
 
 #if JUCE_LINUX || JUCE_BSD
-#include <X11/Xlib-xcb.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -28,21 +27,23 @@ juce::X11Symbols& x11()
 }
 
 // JUCE's display connection under its lock, as Xlib has it (atoms, the window's own hints) and
-// as XCB has it (everything asked of or done to a window). Empty without a display.
+// as XCB has it (everything asked of or done to a window), with the XCB functions for it. Empty
+// without a display.
 class LockedConnection
 {
 public:
-    LockedConnection() : xlib(display())
+    explicit LockedConnection(const QVXcbLibrary::Functions& functions) : xlib(display()), lib(functions)
     {
         if (xlib == nullptr)
             return;
         lock.emplace();
-        xcb = XGetXCBConnection(xlib);
+        xcb = lib.xGetXCBConnection(xlib);
     }
 
     explicit operator bool() const { return xlib != nullptr; }
 
     ::Display* const xlib;
+    const QVXcbLibrary::Functions& lib;
     xcb_connection_t* xcb = nullptr;
 
 private:
@@ -72,7 +73,7 @@ Owned<Reply> reply(const LockedConnection& connection, Cookie cookie,
 // Sends a request and waits for it to be done, dropping its error if any.
 void request(const LockedConnection& connection, xcb_void_cookie_t cookie)
 {
-    const Owned<xcb_generic_error_t> dropped(xcb_request_check(connection.xcb, cookie));
+    const Owned<xcb_generic_error_t> dropped(connection.lib.xcbRequestCheck(connection.xcb, cookie));
 }
 
 struct Family
@@ -83,7 +84,8 @@ struct Family
 
 Family familyOf(const LockedConnection& connection, xcb_window_t window)
 {
-    const auto tree = reply(connection, xcb_query_tree(connection.xcb, window), xcb_query_tree_reply);
+    const auto tree = reply(connection, connection.lib.xcbQueryTree(connection.xcb, window),
+                            connection.lib.xcbQueryTreeReply);
     if (tree == nullptr)
         return {};
     return {tree->root, tree->parent};
@@ -98,8 +100,8 @@ xcb_atom_t knownAtom(const LockedConnection& connection, const char* name)
 Owned<xcb_get_property_reply_t> property(const LockedConnection& connection, xcb_window_t window,
                                          xcb_atom_t name, xcb_atom_t type, uint32_t length)
 {
-    return reply(connection, xcb_get_property(connection.xcb, 0, window, name, type, 0, length),
-                 xcb_get_property_reply);
+    return reply(connection, connection.lib.xcbGetProperty(connection.xcb, 0, window, name, type, 0, length),
+                 connection.lib.xcbGetPropertyReply);
 }
 
 bool hasProperty(const LockedConnection& connection, xcb_window_t window, const char* atomName)
@@ -113,8 +115,8 @@ bool hasProperty(const LockedConnection& connection, xcb_window_t window, const 
 
 bool isViewable(const LockedConnection& connection, xcb_window_t window)
 {
-    const auto attributes =
-        reply(connection, xcb_get_window_attributes(connection.xcb, window), xcb_get_window_attributes_reply);
+    const auto attributes = reply(connection, connection.lib.xcbGetWindowAttributes(connection.xcb, window),
+                                  connection.lib.xcbGetWindowAttributesReply);
     return attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
@@ -144,8 +146,9 @@ bool takesPartInFocusHandOver(const LockedConnection& connection, xcb_window_t w
     const auto protocols = property(connection, window, protocolsAtom, XCB_ATOM_ATOM, 16);
     if (protocols == nullptr || protocols->format != 32)
         return false;
-    const auto* listed = static_cast<const xcb_atom_t*>(xcb_get_property_value(protocols.get()));
-    const auto count = xcb_get_property_value_length(protocols.get()) / static_cast<int>(sizeof(xcb_atom_t));
+    const auto* listed = static_cast<const xcb_atom_t*>(connection.lib.xcbGetPropertyValue(protocols.get()));
+    const auto count =
+        connection.lib.xcbGetPropertyValueLength(protocols.get()) / static_cast<int>(sizeof(xcb_atom_t));
     return std::find(listed, listed + count, takeFocus) != listed + count;
 }
 
@@ -167,16 +170,31 @@ bool isWithin(const LockedConnection& connection, xcb_window_t window, xcb_windo
 
 QVX11Window::QVX11Window(const juce::Component& component)
 {
-    if (display() == nullptr)
-        return;
-    if (auto* peer = component.getPeer())
+    // Nothing loads the library without a display.
+    if (display() != nullptr)
+        findWindow(component, QVXcbLibrary::instance());
+}
+
+QVX11Window::QVX11Window(const juce::Component& component, const QVXcbLibrary& library)
+{
+    if (display() != nullptr)
+        findWindow(component, library);
+}
+
+void QVX11Window::findWindow(const juce::Component& component, const QVXcbLibrary& library)
+{
+    xcb = library.functions();
+    auto* peer = component.getPeer();
+    if (xcb != nullptr && peer != nullptr)
         window = reinterpret_cast<unsigned long>(peer->getNativeHandle());
 }
 
 bool QVX11Window::isEmbedded() const
 {
-    const LockedConnection connection;
-    if (!exists() || !connection)
+    if (!exists())
+        return false;
+    const LockedConnection connection(*xcb);
+    if (!connection)
         return false;
     const auto own = static_cast<xcb_window_t>(window);
     const auto family = familyOf(connection, own);
@@ -186,10 +204,13 @@ bool QVX11Window::isEmbedded() const
 
 bool QVX11Window::holdsKeyboardFocus() const
 {
-    const LockedConnection connection;
-    if (!exists() || !connection)
+    if (!exists())
         return false;
-    const auto focus = reply(connection, xcb_get_input_focus(connection.xcb), xcb_get_input_focus_reply);
+    const LockedConnection connection(*xcb);
+    if (!connection)
+        return false;
+    const auto focus = reply(connection, connection.lib.xcbGetInputFocus(connection.xcb),
+                             connection.lib.xcbGetInputFocusReply);
     if (focus == nullptr)
         return false;
     const auto own = static_cast<xcb_window_t>(window);
@@ -201,8 +222,10 @@ bool QVX11Window::holdsKeyboardFocus() const
 
 void QVX11Window::giveKeyboardFocusToHost() const
 {
-    const LockedConnection connection;
-    if (!exists() || !connection)
+    if (!exists())
+        return;
+    const LockedConnection connection(*xcb);
+    if (!connection)
         return;
     const auto family = familyOf(connection, static_cast<xcb_window_t>(window));
     if (family.parent == XCB_NONE)
@@ -221,20 +244,23 @@ void QVX11Window::giveKeyboardFocusToHost() const
         message.format = 32;
         message.data.data32[0] = knownAtom(connection, "WM_TAKE_FOCUS");
         message.data.data32[1] = XCB_CURRENT_TIME;
-        request(connection, xcb_send_event_checked(connection.xcb, 0, host, XCB_EVENT_MASK_NO_EVENT,
+        request(connection,
+                connection.lib.xcbSendEventChecked(connection.xcb, 0, host, XCB_EVENT_MASK_NO_EVENT,
                                                    reinterpret_cast<const char*>(&message)));
     }
     else
     {
-        request(connection,
-                xcb_set_input_focus_checked(connection.xcb, XCB_INPUT_FOCUS_PARENT, host, XCB_CURRENT_TIME));
+        request(connection, connection.lib.xcbSetInputFocusChecked(connection.xcb, XCB_INPUT_FOCUS_PARENT,
+                                                                   host, XCB_CURRENT_TIME));
     }
 }
 
 void QVX11Window::tellHostTheSize(int width, int height) const
 {
-    const LockedConnection connection;
-    if (!exists() || !connection || width <= 0 || height <= 0)
+    if (!exists() || width <= 0 || height <= 0)
+        return;
+    const LockedConnection connection(*xcb);
+    if (!connection)
         return;
     XSizeHints hints{};
     // No smallest size: suil's GTK 2 wrapper (Ardour) would fix its request at it for good, and
@@ -248,6 +274,7 @@ void QVX11Window::tellHostTheSize(int width, int height) const
 #else
 
 QVX11Window::QVX11Window(const juce::Component&) {}
+QVX11Window::QVX11Window(const juce::Component&, const QVXcbLibrary&) {}
 bool QVX11Window::isEmbedded() const
 {
     return false;

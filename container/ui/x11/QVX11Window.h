@@ -1,15 +1,19 @@
 #pragma once
 
+#include "QVXcbLibrary.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The X11 window that shows a component (its top-level's), as the X server has it: whether a
 // host embeds it in a window of its own, where the keyboard focus is, and what it tells the
-// host of its size. Message thread only. Without X11 (another system, no display, a component
-// not on the desktop) there is no window, and nothing here does anything.
+// host of its size. Message thread only. Without X11 (another system, no display, no XCB
+// library, a component not on the desktop) there is no window, and nothing here does anything.
 class QVX11Window
 {
 public:
+    // Through the program's XCB library, loaded with the first window on a display.
     explicit QVX11Window(const juce::Component& component);
+    QVX11Window(const juce::Component& component, const QVXcbLibrary& library);
 
     bool exists() const { return window != 0; }
 
@@ -31,5 +35,8 @@ public:
     void tellHostTheSize(int width, int height) const;
 
 private:
+    void findWindow(const juce::Component& component, const QVXcbLibrary& library);
+
     unsigned long window = 0;
+    const QVXcbLibrary::Functions* xcb = nullptr;
 };

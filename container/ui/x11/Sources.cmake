@@ -4,11 +4,14 @@ target_sources(QVVentrexRack PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/QVHostKeyboardFocus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QVHostWindowSize.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QVWaitingXEvents.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QVX11Window.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/QVX11Window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QVXcbLibrary.cpp)
 target_include_directories(QVVentrexRack PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 
-# The requests on the host's windows go through XCB on JUCE's Xlib connection.
+# The requests on the host's windows go through XCB on JUCE's Xlib connection. Its headers only:
+# the libraries are loaded at run time, as JUCE loads Xlib, so that the plug-in loads without them.
 if(UNIX AND NOT APPLE)
-  pkg_check_modules(VENTREX_XCB REQUIRED IMPORTED_TARGET xcb x11-xcb)
-  target_link_libraries(QVVentrexRack PRIVATE PkgConfig::VENTREX_XCB)
+  pkg_check_modules(VENTREX_XCB REQUIRED xcb x11-xcb)
+  target_include_directories(QVVentrexRack PRIVATE ${VENTREX_XCB_INCLUDE_DIRS})
+  target_compile_options(QVVentrexRack PRIVATE ${VENTREX_XCB_CFLAGS_OTHER})
 endif()
