@@ -10,7 +10,7 @@ class QVPresetFile
 public:
     static inline const juce::String rootTag{"Parameters"};
     static inline const juce::String pluginNameProperty{"pluginName"};
-    // What the plug-in names itself in its state, and so in every preset it writes.
+    // What the plug-in names itself in its state until a preset or a host state brings another.
     static inline const juce::String ownPluginName{"QVVentrexRack"};
 
     // Why a file gave no preset.

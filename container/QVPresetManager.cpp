@@ -73,6 +73,18 @@ juce::String canonicalFolder(const juce::File& folder)
     return error ? folder.getFullPathName() : juce::String(canonical.string());
 }
 
+// Gives a preset the name of its file, where it has another.
+void repairPresetName(const juce::File& file, const juce::String& name)
+{
+    if (auto xml = QVPresetFile::read(file);
+        xml != nullptr && (!xml->hasAttribute(QVPresetManager::presetNameProperty) ||
+                           xml->getStringAttribute(QVPresetManager::presetNameProperty) != name))
+    {
+        xml->setAttribute(QVPresetManager::presetNameProperty, name);
+        QVPresetFile::rewrite(*xml, file); // a file that cannot be repaired still loads
+    }
+}
+
 const juce::Identifier idProperty{"id"};
 const juce::Identifier valueProperty{"value"};
 const juce::Identifier parameterType{"PARAM"};
@@ -230,17 +242,6 @@ int QVPresetManager::scanFolder(const juce::File& folder, juce::PopupMenu& menu,
         }
     }
     return runningId;
-}
-
-void QVPresetManager::repairPresetName(const juce::File& file, const juce::String& name)
-{
-    if (auto xml = QVPresetFile::read(file);
-        xml != nullptr &&
-        (!xml->hasAttribute(presetNameProperty) || xml->getStringAttribute(presetNameProperty) != name))
-    {
-        xml->setAttribute(presetNameProperty, name);
-        QVPresetFile::rewrite(*xml, file); // a file that cannot be repaired still loads
-    }
 }
 
 int QVPresetManager::getBypassParam() const

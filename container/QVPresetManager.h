@@ -105,8 +105,6 @@ public:
 private:
     int scanFolder(const juce::File& folder, juce::PopupMenu& menu, int runningId,
                    std::vector<juce::String>& visitedFolders, bool reachedThroughALink);
-    // Gives a preset the name of its file, where it has another.
-    static void repairPresetName(const juce::File& file, const juce::String& name);
     void keepCurrentBypass(juce::ValueTree& preset) const;
     bool replaceStateWith(juce::ValueTree preset, const juce::String& name);
     // What Save does with the current user file; every failure is reported.
